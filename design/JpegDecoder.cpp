@@ -1,0 +1,45 @@
+#include "design/JpegDecoder.h"
+
+#include "design/DesignError.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+#include <string>
+
+namespace design {
+namespace {
+
+struct HandleCloser {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+[[noreturn]] void fail(void* handle, const char* what) {
+    throw DesignError(std::string(what) + ": " + tjGetErrorStr2(handle));
+}
+
+} // namespace
+
+runtime::Picture decodeJpeg(std::span<const std::uint8_t> stream) {
+    Handle handle(tjInitDecompress());
+    if (!handle)
+        throw DesignError("JPEG decoder could not start");
+    // The library takes an unsigned long size and a non-const pointer in this
+    // version; it never writes through it.
+    auto* bytes = const_cast<unsigned char*>(stream.data());
+    const auto size = static_cast<unsigned long>(stream.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), bytes, size, &width, &height, &subsampling,
+                            &colorspace) != 0)
+        fail(handle.get(), "not a JPEG stream");
+    return runtime::Picture::fromRgb(width, height, [&](std::uint8_t* pixels, int stride) {
+        // A warning (such as a premature end of data) fails too: it leaves part of
+        // the picture grey, which is not the picture that was stored.
+        if (tjDecompress2(handle.get(), bytes, size, pixels, width, stride, height, TJPF_RGB,
+                          TJFLAG_ACCURATEDCT) != 0)
+            fail(handle.get(), "JPEG stream does not decode");
+    });
+}
+
+} // namespace design
