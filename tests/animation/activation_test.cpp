@@ -1,0 +1,182 @@
+// Activation: the fill of the frame table, what it sets afterwards, and the
+// events that run while it lets them.
+#include "support/RowName.h"
+#include "support/TestWindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testing_support::holderOf;
+using testing_support::shownHolder;
+using testing_support::TestWindow;
+
+namespace {
+
+// Queues `call` as an event: it runs when the activation first lets events run.
+void queue(std::function<void()> call) {
+    QMetaObject::invokeMethod(
+        qApp, [call] { runtime::Program::dispatch(call); }, Qt::QueuedConnection);
+}
+
+void queueKey(Brovask_Valve& window, const QString& text) {
+    QCoreApplication::postEvent(window.Picture1.widget(),
+                                new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, text));
+}
+
+TEST(Activation, FillsEachEntryFromTheHolderMirroredAndSetsTheConstants) {
+    TestWindow window;
+    window->Form_Activate();
+
+    EXPECT_TRUE(window->frame(0).isEmpty());
+    for (int entry = 1; entry <= 18; ++entry) {
+        const runtime::Picture& held = window->Image1(static_cast<std::int16_t>(19 - entry)).picture();
+        // The same picture, shared: not a copy of it.
+        EXPECT_TRUE(window->frame(entry).sharesWith(held)) << "entry " << entry;
+    }
+    EXPECT_EQ(window->n, 1);
+    EXPECT_EQ(window->k, 1000000);
+    EXPECT_EQ(window->hl, 0);
+    EXPECT_EQ(window->updo, 1);
+    EXPECT_EQ(window->v1, 17);
+    EXPECT_EQ(window->v2, 18);
+    for (auto cell : {window->l, window->m, window->mm, window->nm, window->n1, window->m1,
+                      window->mm1, window->spe, window->nn, window->st, window->ke, window->ke1,
+                      window->nmm, window->yyy})
+        EXPECT_EQ(cell, 0);
+    EXPECT_EQ(window->XYold, 0.0f);
+    // Holder 0 is carried but never put in the table.
+    for (int entry = 0; entry <= 18; ++entry)
+        EXPECT_NE(holderOf(*window, window->frame(entry)), 0);
+}
+
+TEST(Activation, ShowingTheWindowActivatesItAndThePlaybackStarts) {
+    TestWindow window;
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->v2, 18);
+    EXPECT_EQ(window->n, 1);
+    EXPECT_TRUE(window->frame(18).sharesWith(window->Image1(1).picture()));
+}
+
+TEST(Activation, TickDuringTheFirstFillShowsEntryOneAndMovesNothing) {
+    TestWindow window;
+    int seenHolder = -99;
+    queue([&] {
+        window->Timer1_Timer();
+        seenHolder = shownHolder(*window);
+    });
+    window->Form_Activate();
+    EXPECT_EQ(seenHolder, 18);
+    EXPECT_EQ(window->l, 0);
+    EXPECT_EQ(window->n, 1);
+}
+
+TEST(Activation, BlankTypedDuringTheFillBlanksUntilTheFillEndsThenTheCycleRuns) {
+    TestWindow window;
+    bool blankSeen = false;
+    queueKey(*window, "!");
+    queue([&] {
+        window->Timer1_Timer();
+        blankSeen = window->Picture1.picture().isEmpty() && window->n == -3;
+    });
+    window->Form_Activate();
+    EXPECT_TRUE(blankSeen);
+    EXPECT_EQ(window->n, 1);
+    window->Timer1_Timer();
+    EXPECT_EQ(shownHolder(*window), 17);
+}
+
+TEST(Activation, RunStartTypedDuringTheFirstFillWaitsAndIsReplaced) {
+    TestWindow window;
+    std::int16_t codeAfterTick = 0;
+    queueKey(*window, ",");
+    queue([&] {
+        window->Timer1_Timer();
+        codeAfterTick = window->n;
+    });
+    window->Form_Activate();
+    EXPECT_EQ(codeAfterTick, 3);
+    EXPECT_EQ(window->n, 1);
+    EXPECT_EQ(window->l, 0);
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_FALSE(runtime::Program::hasEnded());
+}
+
+struct ResumeRow {
+    const char* what;
+    std::int16_t n, m, mm, nm;
+    std::int16_t lAfterTick;
+};
+
+class SecondActivation : public ::testing::TestWithParam<ResumeRow> {};
+
+TEST_P(SecondActivation, ResumesFromTheSamePositionInTheDirectionOfM) {
+    const ResumeRow& row = GetParam();
+    TestWindow window;
+    window->Form_Activate();
+    window->l = 7;
+    window->n = row.n;
+    window->m = row.m;
+    window->mm = row.mm;
+    window->nm = row.nm;
+
+    window->Form_Activate();
+    EXPECT_EQ(window->n, 1);
+    EXPECT_EQ(window->l, 7);
+    EXPECT_EQ(window->nm, row.nm);
+    EXPECT_TRUE(window->frame(1).sharesWith(window->Image1(18).picture()));
+    window->Timer1_Timer();
+    EXPECT_EQ(window->l, row.lAfterTick);
+}
+
+const ResumeRow kResumeRows[] = {
+    {"stopped by a step", 0, 0, 0, 0, 8},
+    {"blanked during a reverse run", -3, 1, 0, 0, 6},
+    {"reverse run", 1, 1, 0, 0, 6},
+    {"forward run with hand drive on", 0, 0, 1, 1, 8},
+    {"pending step is replaced", 2, 0, 0, 0, 8},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, SecondActivation, ::testing::ValuesIn(kResumeRows),
+                         testing_support::NameRowsByWhat());
+
+TEST(Activation, EscDuringTheFillEndsTheProgramAndTheFillGoesNoFurther) {
+    TestWindow window;
+    queueKey(*window, QString(QChar(27)));
+    bool tickRan = false;
+    queue([&] { tickRan = true; });
+    runtime::Program::dispatch([&] { window->Form_Activate(); });
+
+    EXPECT_TRUE(runtime::Program::hasEnded());
+    EXPECT_EQ(runtime::Program::exitStatus(), 0);
+    EXPECT_FALSE(tickRan);
+    EXPECT_TRUE(window->frame(1).sharesWith(window->Image1(18).picture()));
+    EXPECT_TRUE(window->frame(2).isEmpty());
+    EXPECT_EQ(window->n, 0);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST(Activation, AMissingHolderIsARunTimeError) {
+    runtime::FormDesign design = testing_support::smallDesign();
+    std::erase_if(design.images, [](const runtime::ImageDesign& image) { return image.index == 5; });
+    std::vector<std::string> errors;
+    runtime::Program::resetForTesting();
+    runtime::Program::setErrorReporter([&](const std::string& message) { errors.push_back(message); });
+    Brovask_Valve window(design);
+
+    runtime::Program::dispatch([&] { window.Form_Activate(); });
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'5'"), std::string::npos);
+    EXPECT_EQ(runtime::Program::exitStatus(), 1);
+    EXPECT_FALSE(window.frame(13).isEmpty());
+    EXPECT_TRUE(window.frame(14).isEmpty());
+    EXPECT_EQ(window.v2, 0);
+    runtime::Program::resetForTesting();
+}
+
+} // namespace
