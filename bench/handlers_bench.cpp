@@ -1,10 +1,9 @@
 // The per-event cost of the window's handlers: one tick and one pointer move,
-// with the heap allocations each makes. The window is built from a small
-// design with tiny pictures; a tick only hands over a reference, so the size
-// of the pictures does not matter here.
+// with the heap allocations each makes, on the window the program builds.
 #include "AllocationCounter.h"
 #include "animation/window.h"
-#include "design/PlaceholderDesign.h"
+#include "design/EmbeddedRecord.h"
+#include "design/FormDesignLoader.h"
 #include "runtime/Application.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +14,7 @@
 namespace {
 
 std::unique_ptr<Brovask_Valve> activatedWindow(bool shown) {
-    auto window = std::make_unique<Brovask_Valve>(design::placeholderDesign());
+    auto window = std::make_unique<Brovask_Valve>(design::loadFormDesign(design::embeddedRecord()));
     if (shown)
         window->Show();
     window->Form_Activate();

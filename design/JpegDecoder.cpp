@@ -33,6 +33,13 @@ runtime::Picture decodeJpeg(std::span<const std::uint8_t> stream) {
     if (tjDecompressHeader3(handle.get(), bytes, size, &width, &height, &subsampling,
                             &colorspace) != 0)
         fail(handle.get(), "not a JPEG stream");
+    // A damaged header can claim any size up to 65535 x 65535; the program's
+    // pictures are far below this, and it keeps a bad header from asking for
+    // gigabytes.
+    constexpr long long kMostPixels = 4096LL * 4096LL;
+    if (static_cast<long long>(width) * height > kMostPixels)
+        throw DesignError("JPEG picture of " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels is larger than any picture it can hold");
     return runtime::Picture::fromRgb(width, height, [&](std::uint8_t* pixels, int stride) {
         // A warning (such as a premature end of data) fails too: it leaves part of
         // the picture grey, which is not the picture that was stored.
