@@ -12,7 +12,7 @@ bool isPaint(Paint paint, const std::uint8_t* rgb) {
     case Paint::PistonWhite:
         // Grey with no colour cast, darker than the ground; edges blended with
         // a coloured part pick up that part's colour and drop out.
-        return high - low <= 16 && high >= 150 && high <= 246;
+        return high - low <= 16 && high >= 150 && high <= 244;
     case Paint::LinkRed:
         return r >= 150 && g <= 90 && b <= 90;
     case Paint::CrankOrange:

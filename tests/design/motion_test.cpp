@@ -1,8 +1,8 @@
 // The motion of the cycle, measured from the pictures alone: where the piston
 // stands along the cylinder in each picture, and which way the crank turns.
+#include "CurveFit.h"
 #include "CycleMeasures.h"
 #include "FrameFiles.h"
-#include "CurveFit.h"
 
 #include "design/JpegDecoder.h"
 
