@@ -1,6 +1,7 @@
 // The click toggles hand-drive, saving the running state on the way in and
 // putting it back on the way out; the double-click ends the program.
 #include "support/RowName.h"
+#include "support/ShownWindowTest.h"
 #include "support/TestWindow.h"
 
 #include <QTest>
@@ -209,18 +210,7 @@ TEST(ClickSequence, BlankIsKeptAndRestored) {
 // ---------------------------------------------------------------------------
 // Clicks and double-clicks through the toolkit, on the shown window.
 
-class ClickEvents : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
-        handle = window->widget()->windowHandle();
-        ASSERT_NE(handle, nullptr);
-    }
-
-    TestWindow window;
-    QWindow* handle = nullptr;
-};
+using ClickEvents = testing_support::ShownWindowTest;
 
 TEST_F(ClickEvents, AClickTogglesHandDrive) {
     const QPoint at(300, 200);

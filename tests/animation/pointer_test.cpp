@@ -1,6 +1,7 @@
 // Pointer moves over the picture area: the speed with hand-drive off, the
 // step direction with it on.
 #include "support/RowName.h"
+#include "support/ShownWindowTest.h"
 #include "support/TestWindow.h"
 
 #include <QTest>
@@ -217,18 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HandDrive, ::testing::ValuesIn(kHandDrive),
 // ---------------------------------------------------------------------------
 // The same through the toolkit's pointer events on the shown window.
 
-class PointerEvents : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
-        handle = window->widget()->windowHandle();
-        ASSERT_NE(handle, nullptr);
-    }
-
-    TestWindow window;
-    QWindow* handle = nullptr;
-};
+using PointerEvents = testing_support::ShownWindowTest;
 
 TEST_F(PointerEvents, AMoveWithoutAButtonSetsTheInterval) {
     ASSERT_EQ(window->Timer1.Interval(), 500);
