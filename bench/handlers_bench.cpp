@@ -1,11 +1,15 @@
 // The per-event cost of the window's handlers: one tick and one pointer move,
-// with the heap allocations each makes, on the window the program builds.
+// with the heap allocations each makes, on the window the program builds;
+// then what the toolkit adds when a tick's picture is painted.
 #include "AllocationCounter.h"
 #include "animation/window.h"
 #include "design/EmbeddedRecord.h"
 #include "design/FormDesignLoader.h"
 #include "runtime/Application.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,12 +25,18 @@ std::unique_ptr<Brovask_Valve> activatedWindow(bool shown) {
     return window;
 }
 
+// Per iteration, and in all: a few in all, however many iterations ran, are
+// a one-off of the first call, not a cost of every event.
 void reportAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs_per_iter"] = benchmark::Counter(
-        static_cast<double>(allocation_counter::count() - before) /
-        static_cast<double>(state.iterations()));
+    const auto made = static_cast<double>(allocation_counter::count() - before);
+    state.counters["allocs_per_iter"] = made / static_cast<double>(state.iterations());
+    state.counters["allocs_total"] = made;
 }
 
+// On the shown window the first tick's update() makes the toolkit's dirty
+// region and posts its update request: 3 allocations. No event loop runs
+// here, so the request stays pending and later ticks add nothing to it; in
+// the running program the repaint below follows every tick.
 void BM_Tick(benchmark::State& state) {
     auto window = activatedWindow(state.range(0) != 0);
     const std::size_t before = allocation_counter::count();
@@ -36,6 +46,8 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick)->ArgName("shown")->Arg(0)->Arg(1);
 
+// Without hand-drive the first move sets the fastest interval and restarts
+// the toolkit's timer: 1 allocation. Later moves set the interval it has.
 void BM_PointerMove(benchmark::State& state) {
     auto window = activatedWindow(false);
     window->nm = static_cast<std::int16_t>(state.range(0));
@@ -50,6 +62,54 @@ void BM_PointerMove(benchmark::State& state) {
     reportAllocations(state, before);
 }
 BENCHMARK(BM_PointerMove)->ArgName("hand_drive")->Arg(0)->Arg(1);
+
+// A tick as the screen gets it: the handler, then the repaint it asks for,
+// drawn into the window's backing store at once instead of at the next turn
+// of the event loop.
+void BM_TickAndRepaint(benchmark::State& state) {
+    auto window = activatedWindow(true);
+    QWidget* area = window->Picture1.widget();
+    // The first paint sets up the backing store and the painter's engine.
+    window->Timer1_Timer();
+    area->repaint();
+    const std::size_t before = allocation_counter::count();
+    for (auto _ : state) {
+        window->Timer1_Timer();
+        area->repaint();
+    }
+    reportAllocations(state, before);
+}
+// Qt spreads some conversions over its own worker threads: the CPU time is
+// the whole process's.
+BENCHMARK(BM_TickAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Drawing one picture into a backing store of the X server's usual 24-bit
+// format, with the picture held in the format named: the program holds
+// RGB888 (3 bytes a pixel); RGB32 shows what converting on every paint
+// costs.
+void BM_DrawPicture(benchmark::State& state) {
+    const auto format = static_cast<QImage::Format>(state.range(0));
+    const runtime::FormDesign design = design::loadFormDesign(design::embeddedRecord());
+    const QImage picture = design.images.front().picture.image()->convertToFormat(format);
+    QImage backingStore(picture.size(), QImage::Format_RGB32);
+    backingStore.fill(Qt::gray);
+    const std::size_t before = allocation_counter::count();
+    for (auto _ : state) {
+        QPainter painter(&backingStore);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    benchmark::DoNotOptimize(backingStore.constBits());
+    reportAllocations(state, before);
+    state.SetLabel(format == QImage::Format_RGB888  ? "RGB888"
+                   : format == QImage::Format_RGB32 ? "RGB32"
+                                                    : "other");
+}
+BENCHMARK(BM_DrawPicture)
+    ->ArgName("format")
+    ->Arg(QImage::Format_RGB888)
+    ->Arg(QImage::Format_RGB32)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -1,0 +1,35 @@
+#include "StreamFiles.h"
+
+#include "design/DesignRecordReader.h"
+#include "design/EmbeddedRecord.h"
+#include "design/StoredForm.h"
+#include "design/ValveDesign.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace stream_files {
+
+std::vector<std::string> writeEmbeddedStreams(const std::string& directory) {
+    const design::DesignRecord record = design::readDesignRecord(design::embeddedRecord());
+    const design::StoredForm stored = design::readStoredForm(record, design::valve::kImageCount);
+    std::vector<std::string> paths(stored.streams.size());
+    for (std::size_t i = 0; i < stored.streams.size(); ++i) {
+        const int index = stored.form.images[i].index;
+        char name[32];
+        std::snprintf(name, sizeof name, "/holder_%02d.jpg", index);
+        const std::string path = directory + name;
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(stored.streams[i].data()),
+                   static_cast<std::streamsize>(stored.streams[i].size()));
+        if (!file.flush())
+            throw std::runtime_error("cannot write " + path);
+        if (index < 0 || static_cast<std::size_t>(index) >= paths.size())
+            throw std::runtime_error("holder index out of the set: " + std::to_string(index));
+        paths[static_cast<std::size_t>(index)] = path;
+    }
+    return paths;
+}
+
+} // namespace stream_files

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Reads what bench/run.sh wrote to its results folder and prints every
+figure against its target as a Markdown table."""
+
+import json
+import statistics
+import sys
+from pathlib import Path
+
+UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load_benchmarks(path):
+    """Google Benchmark's JSON: the best of the repetitions where there are
+    several, the single run otherwise; keyed by the benchmark's own name."""
+    runs = {}
+    for entry in json.loads(path.read_text())["benchmarks"]:
+        if entry.get("error_occurred"):
+            continue
+        if entry.get("run_type") == "aggregate":
+            if entry.get("aggregate_name") != "min":
+                continue
+            name = entry["run_name"].split("/repeats:")[0]
+        else:
+            name = entry["name"]
+        entry["ms"] = entry["real_time"] * UNIT_MS[entry["time_unit"]]
+        runs[name] = entry
+    return runs
+
+
+def startup_medians(path):
+    figures = {}
+    for line in path.read_text().split("\n"):
+        fields = line.split()
+        if len(fields) != 4:
+            continue
+        who, mapped, painted, picture = fields
+        for name, value in (("mapped", mapped), ("painted", painted), ("picture", picture)):
+            if value != "-":
+                figures.setdefault((who, name), []).append(float(value))
+    return {key: (statistics.median(values), len(values)) for key, values in figures.items()}
+
+
+def read_pairs(path):
+    values = {}
+    for line in path.read_text().split("\n"):
+        fields = line.split()
+        if fields:
+            values[fields[0]] = [float(field) for field in fields[1:]]
+    return values
+
+
+def verdict(ok):
+    return "met" if ok else "**missed**"
+
+
+def main():
+    results = Path(sys.argv[1])
+    rows = []
+
+    def row(figure, measured, target="", met=None):
+        rows.append((figure, measured, target, "" if met is None else verdict(met)))
+
+    design = load_benchmarks(results / "design.json")
+    handlers = load_benchmarks(results / "handlers.json")
+
+    read = design.get("BM_ReadRecord")
+    if read:
+        row("Design record read (parse only)", f"{read['ms'] * 1000:.0f} µs")
+    def best(name, field="ms"):
+        entry = design.get(name)
+        if not entry:
+            return None
+        if field == "ms":
+            return entry["ms"]
+        return entry["cpu_time"] * UNIT_MS[entry["time_unit"]]
+
+    serial = best("BM_DecodeSerial")
+    reusing = best("BM_DecodeSerialReusingMemory")
+    parallel = best("BM_DecodeParallel")
+    parallel_cpu = best("BM_DecodeParallel", "cpu")
+    load = best("BM_LoadFormDesign")
+    djpeg = best("BM_Djpeg")
+    djpeg_start = best("BM_DjpegStartOnly")
+    cores = int((results / "cores.txt").read_text().strip())
+    if serial:
+        row("Decode of the 19 pictures, serial, into fresh memory as the program does",
+            f"{serial:.1f} ms")
+    if reusing:
+        row("Decode of the 19, serial, each into memory already mapped (the decoder alone)",
+            f"{reusing:.1f} ms")
+    if serial and parallel:
+        row(f"Decode of the 19, parallel as the program does ({cores} cores)",
+            f"{parallel:.1f} ms = {parallel / serial:.2f} × serial",
+            "≤ 0.35 × serial", parallel / serial <= 0.35)
+    compute = best("BM_ComputeSerial")
+    compute_parallel = best("BM_ComputeParallel")
+    if compute and compute_parallel:
+        threads = design["BM_ComputeParallel"].get("threads", cores)
+        row(f"Pure arithmetic on {threads:.0f} threads against one (what this machine gives)",
+            f"{compute_parallel / compute:.2f} × serial = {compute / compute_parallel:.1f} cores "
+            f"(an idle machine: {1 / threads:.2f} ×)")
+    if parallel and parallel_cpu:
+        row("CPU time of the parallel decode, all workers",
+            f"{parallel_cpu:.1f} ms: {parallel_cpu / parallel:.1f} cores busy on average")
+    if load:
+        row("Record read + parallel decode (what start-up waits for)", f"{load:.1f} ms")
+    if djpeg:
+        row("djpeg on the same 19 streams, one command each", f"{djpeg:.1f} ms")
+    if serial and djpeg:
+        row("Serial decode against djpeg", f"{serial / djpeg:.2f} × djpeg", "≤ 1.2 × djpeg",
+            serial / djpeg <= 1.2)
+    if djpeg and djpeg_start and djpeg <= djpeg_start * 1.2:
+        row("djpeg less its process start",
+            f"not measurable this run: 19 starts on a 16 × 16 picture took {djpeg_start:.1f} ms, "
+            "as long as the real decoding (machine too busy)")
+    elif reusing and djpeg and djpeg_start:
+        decode_only = djpeg - djpeg_start
+        row("djpeg less its process start (19 runs on a 16 × 16 picture took "
+            f"{djpeg_start:.1f} ms)", f"{decode_only:.1f} ms (an estimate)")
+        row("The decoder alone against djpeg's decoding alone",
+            f"{reusing / decode_only:.2f} × djpeg", "≤ 1.2 × djpeg", reusing / decode_only <= 1.2)
+
+    for name, label in (("BM_Tick/shown:0", "One tick (hidden window)"),
+                        ("BM_Tick/shown:1", "One tick (shown window)"),
+                        ("BM_PointerMove/hand_drive:0", "One pointer move (speed)"),
+                        ("BM_PointerMove/hand_drive:1", "One pointer move (hand-drive)")):
+        run = handlers.get(name)
+        if run:
+            total = run.get("allocs_total", 0)
+            # A few in all, however many calls, are the first call's one-off
+            # (see bench/handlers_bench.cpp), not a cost of every event.
+            row(label, f"{run['ms'] * 1e6:.0f} ns, {total:.0f} heap allocations in "
+                f"{run['iterations']:,} calls", "no heap allocation",
+                run["allocs_per_iter"] < 1e-3)
+    def cpu_us(entry):
+        return entry["cpu_time"] * UNIT_MS[entry["time_unit"]] * 1000
+
+    for name, entry in handlers.items():
+        if name.startswith("BM_TickAndRepaint"):
+            row("One tick with the toolkit's repaint (offscreen platform)",
+                f"{entry['ms'] * 1000:.0f} µs, {cpu_us(entry):.0f} µs CPU (all threads), "
+                f"{entry['allocs_per_iter']:.1f} heap allocations a tick, all in Qt")
+        if name.startswith("BM_DrawPicture"):
+            row(f"QPainter::drawImage of one {entry.get('label', '?')} picture",
+                f"{entry['ms'] * 1000:.0f} µs, {cpu_us(entry):.0f} µs CPU (all threads), "
+                f"{entry['allocs_per_iter']:.1f} heap allocations")
+
+    startup = startup_medians(results / "startup.txt")
+    ours = startup.get(("program", "painted"))
+    ours_picture = startup.get(("program", "picture"))
+    feh = startup.get(("feh", "picture"))
+    animate = startup.get(("animate", "picture"))
+    if ours:
+        row("Start to window on screen (mapped and painted), median",
+            f"{ours[0]:.0f} ms (n = {ours[1]})")
+    if feh:
+        row("feh: start to its one picture on screen, median", f"{feh[0]:.0f} ms (n = {feh[1]})")
+    if animate:
+        row("animate: start to the first of the 18 on screen, median",
+            f"{animate[0]:.0f} ms (n = {animate[1]})")
+    bare = startup.get(("bare_qt", "painted"))
+    if bare:
+        row("An empty Qt window of the same size (the toolkit's floor), median",
+            f"{bare[0]:.0f} ms (n = {bare[1]})" + (f" = {bare[0] / feh[0]:.2f} × feh" if feh else ""))
+    if ours and feh:
+        row("Window on screen against feh", f"{ours[0] / feh[0]:.2f} × feh", "≤ 1.5 × feh",
+            ours[0] / feh[0] <= 1.5)
+    if ours and animate:
+        row("Window on screen against animate", f"{ours[0] / animate[0]:.2f} × animate",
+            "≤ 0.3 × animate", ours[0] / animate[0] <= 0.3)
+    if ours_picture:
+        row("Start to the first picture (comes with the first tick, 500 ms after start-up)",
+            f"{ours_picture[0]:.0f} ms")
+
+    memory = read_pairs(results / "memory_cpu.txt")
+    for key, label in (("hwm_kb_playing", "Peak resident memory, after 3 s playing"),
+                       ("hwm_kb_after_moves",
+                        "Peak resident memory, after pointer moves and 10 s at the fastest")):
+        if key in memory:
+            kib = memory[key][0]
+            row(label, f"{kib * 1024 / 1e6:.1f} MB ({kib / 1024:.1f} MiB)", "≤ 64 MB",
+                kib * 1024 <= 64e6)
+    for key, label, limit in (("cpu_ticks_slow", "CPU use at the stored 500 ms", 1.0),
+                              ("cpu_ticks_fast", "CPU use at the fastest interval (16 ms)", 30.0)):
+        if key in memory:
+            ticks, seconds, per_second = memory[key]
+            percent = 100 * ticks / per_second / seconds
+            row(label, f"{percent:.2f} % of a core (over {seconds:.0f} s)",
+                f"< {limit:g} %", percent < limit)
+    for key, label in (("xvfb_ticks_slow", "X server's CPU meanwhile, at 500 ms"),
+                       ("xvfb_ticks_fast", "X server's CPU meanwhile, at 16 ms")):
+        if key in memory:
+            ticks, seconds, per_second = memory[key]
+            row(label, f"{100 * ticks / per_second / seconds:.2f} % of a core")
+
+    load_start = (results / "load_start.txt").read_text().split()[0]
+    load_end = (results / "load_end.txt").read_text().split()[0]
+    nice = (results / "nice.txt").read_text().strip()
+    priority = "" if nice == "0" else f", benchmarks run at nice {nice}"
+    print(f"Load average {load_start} at the start, {load_end} at the end, on {cores} cores"
+          f"{priority}.\n")
+    print("| figure | measured | target | |")
+    print("|---|---|---|---|")
+    for figure, measured, target, met in rows:
+        print(f"| {figure} | {measured} | {target} | {met} |")
+
+
+if __name__ == "__main__":
+    main()
