@@ -1,0 +1,59 @@
+#pragma once
+
+#include "PictureMatcher.h"
+#include "Polling.h"
+#include "Screen.h"
+
+#include <optional>
+#include <vector>
+
+namespace e2e {
+
+// A change of the picture area seen on the screen, and when it was first seen.
+struct Change {
+    Shown shown;
+    Clock::time_point at;
+};
+
+// Watches the window's client area on the screen and tells what it shows and
+// how that changes over time. It only looks, as often as it can: each look
+// is a screenshot and a comparison, a few milliseconds.
+class PlaybackWatcher {
+  public:
+    PlaybackWatcher(const Screen& screen, WindowGeometry clientArea, PictureMatcher matcher);
+
+    // What the area shows now. A screenshot caught between two pictures or in
+    // mid-redraw is looked at again; an area that shows nothing known for
+    // longer throws, naming the nearest candidates and keeping the
+    // screenshot as a file.
+    Shown now() const;
+
+    // The first picture the area shows; blank or not yet drawn areas are
+    // passed over. Throws if none appears within `timeout`.
+    Change waitForPicture(milliseconds timeout) const;
+
+    // Watches from `from` until `count` changes have been seen or `timeout`
+    // has passed, and returns the changes seen.
+    std::vector<Change> watchChanges(const Shown& from, std::size_t count,
+                                     milliseconds timeout) const;
+
+    // Watches until the area has shown the same thing for `steadyFor`, and
+    // returns that with the changes seen on the way, counting from `from`.
+    // Throws if the area has not settled within `timeout`.
+    struct Settled {
+        Shown shown;
+        std::vector<Change> changes;
+    };
+    Settled waitUntilSteady(const Shown& from, milliseconds steadyFor, milliseconds timeout) const;
+
+  private:
+    Shown look(Screenshot* shot = nullptr) const;
+    [[noreturn]] void failUnknown(const Shown& shown, const Screenshot& shot,
+                                  const std::string& what) const;
+
+    const Screen& screen_;
+    WindowGeometry clientArea_;
+    PictureMatcher matcher_;
+};
+
+} // namespace e2e
