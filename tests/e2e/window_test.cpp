@@ -1,11 +1,19 @@
 #include "RealWindowTest.h"
 
-#include <regex>
+#include <string>
 
 namespace e2e {
 namespace {
 
 using WindowTest = RealWindowTest;
+
+// The number after `label` in xwininfo's report, -1 if it has none.
+int fieldOf(const std::string& info, const std::string& label) {
+    const auto at = info.find("\n  " + label);
+    if (at == std::string::npos)
+        return -1;
+    return std::stoi(info.substr(at + 3 + label.size()));
+}
 
 TEST_F(WindowTest, CaptionKeepsItsRunsOfSpaces) {
     startProgram();
@@ -22,11 +30,8 @@ TEST_F(WindowTest, CaptionKeepsItsRunsOfSpaces) {
 TEST_F(WindowTest, ClientAreaIs799By602Pixels) {
     startProgram();
     const std::string info = user().windowInfo(program().window());
-    std::smatch width, height;
-    ASSERT_TRUE(std::regex_search(info, width, std::regex(R"(\n\s*Width: (\d+)\n)"))) << info;
-    ASSERT_TRUE(std::regex_search(info, height, std::regex(R"(\n\s*Height: (\d+)\n)"))) << info;
-    EXPECT_EQ(std::stoi(width[1]), kClientWidth);
-    EXPECT_EQ(std::stoi(height[1]), kClientHeight);
+    EXPECT_EQ(fieldOf(info, "Width:"), kClientWidth) << info;
+    EXPECT_EQ(fieldOf(info, "Height:"), kClientHeight) << info;
 }
 
 } // namespace
