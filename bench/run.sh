@@ -27,21 +27,9 @@ priority=()
 echo "${NICE:-0}" >"$results/nice.txt"
 
 # Only the benchmarks need these; ./test does not.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libturbojpeg0-dev libjpeg62-turbo-dev
-  libbenchmark-dev libx11-dev xvfb xdotool x11-utils imagemagick feh libjpeg-turbo-progs python3)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+packages=(feh libjpeg-turbo-progs python3)
+tools/install-packages.sh
+tools/install-packages.sh "${packages[@]}"
 
 echo "== Building in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVASK_BENCH=ON >/dev/null

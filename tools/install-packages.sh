@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that are not
-# installed yet. Does nothing (and needs no network) when all are there.
+# Installs the Debian packages that are not installed yet: those named as
+# arguments, or with none, those listed in tools/debian-packages.txt (what
+# building and testing need). Does nothing, and needs no network, when all
+# are there.
+#   tools/install-packages.sh [PACKAGE...]
 set -euo pipefail
-list="$(dirname "$0")/debian-packages.txt"
+wanted=("$@")
+if [[ ${#wanted[@]} -eq 0 ]]; then
+  while read -r package; do
+    [[ -z "$package" || "$package" == \#* ]] || wanted+=("$package")
+  done < "$(dirname "$0")/debian-packages.txt"
+fi
 missing=()
-while read -r package; do
-  [[ -z "$package" || "$package" == \#* ]] && continue
+for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
   fi
-done < "$list"
+done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -18,24 +18,10 @@ build=${1:-$root/build-frames}
 frames=$root/assets/frames
 scene=$root/assets/scene
 
-install_missing() {
-    local missing=()
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    echo "installing ${missing[*]}"
-    local sudo=
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-}
-
 # The encoder is built with the rest of the project, so it needs what the
 # project needs.
-mapfile -t packages < <(grep -v '^#' "$root/tools/debian-packages.txt" | grep -v '^ *$')
-install_missing povray "${packages[@]}"
+"$root/tools/install-packages.sh"
+"$root/tools/install-packages.sh" povray
 
 encoder=${ENCODE_FRAME:-}
 if [ -z "$encoder" ]; then
