@@ -48,14 +48,7 @@ echo "== Google benchmarks"
   --benchmark_out_format=json
 
 work="$(mktemp -d /tmp/brovask-bench-XXXXXX)"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source tools/xvfb-session.sh
 
 # The peers are timed on the very streams the program carries.
 "$build/bench/extract_streams" "$work" >/dev/null
@@ -66,16 +59,8 @@ for holder in $(seq 18 -1 1); do
 done
 
 # A black root (-br): a window reads back black until its owner paints it.
-"${priority[@]}" Xvfb -displayfd 3 -br -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+xvfb_prefix=("${priority[@]}")
+start_xvfb -br
 
 echo "== Start-up: $runs alternating runs each (ms: mapped painted picture)"
 # The program's first picture comes with its first tick, one stored interval
