@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::int16_t kEscape = 27;
 
-bool is(std::int16_t keyAscii, char command) { return keyAscii == command; }
+bool is(std::int16_t keyAscii, char command) {
+    return keyAscii == command;
+}
 
 } // namespace
 

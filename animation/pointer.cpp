@@ -29,8 +29,8 @@ std::int32_t toLong(double value) {
 
 } // namespace
 
-void Brovask_Valve::Picture1_MouseMove(std::int16_t& /*Button*/, std::int16_t& /*Shift*/,
-                                       float& X, float& Y) {
+void Brovask_Valve::Picture1_MouseMove(std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& X,
+                                       float& Y) {
     if (nm == 0) {
         // Over the whole area this gives 1 ms; only positions reported beyond
         // it, as during a drag, give other values.

@@ -34,7 +34,8 @@ Brovask_Valve::Brovask_Valve(const runtime::FormDesign& design)
 
 const runtime::Picture& Brovask_Valve::frame(std::int32_t index) const {
     if (index < 0 || index >= kFrameCount)
-        throw runtime::RuntimeError("Subscript out of range: frames(" + std::to_string(index) + ")");
+        throw runtime::RuntimeError("Subscript out of range: frames(" + std::to_string(index) +
+                                    ")");
     return frames[static_cast<std::size_t>(index)];
 }
 

@@ -20,7 +20,7 @@
 // State cells are plain numbers starting at 0; no handler tells a cell that
 // was never set from one that holds 0.
 class Brovask_Valve : public runtime::Form {
-public:
+  public:
     explicit Brovask_Valve(const runtime::FormDesign& design);
 
     // Controls, built from the design.
@@ -31,27 +31,27 @@ public:
     // State, in the order the window has always declared it. Some cells are
     // written and never read, or never used at all; they are kept so that the
     // window's state reads the same as it always has.
-    std::int32_t k = 0;      // written by activation, never read
-    std::int16_t l = 0;      // frame position, 0 ... 17
-    std::int16_t m = 0;      // 1 while a reverse run is on
-    std::int16_t mm = 0;     // 1 after a forward run was started
-    std::int16_t n = 0;      // command code, see tick.cpp
-    std::int16_t nn = 0;     // unused
-    std::int16_t m1 = 0;     // m saved while hand-drive is on
-    std::int16_t mm1 = 0;    // mm saved while hand-drive is on
-    std::int16_t n1 = 0;     // n saved while hand-drive is on
-    std::int16_t st = 0;     // unused
-    std::int16_t ke = 0;     // unused
-    std::int16_t ke1 = 0;    // unused
-    std::int16_t nm = 0;     // hand-drive: 0 off, 1 on
-    std::int16_t nmm = 0;    // unused
-    std::int16_t yyy = 0;    // unused
-    std::int16_t hl = 0;     // picture-set selector, always 0
-    std::int16_t updo = 0;   // written by activation, never read
-    std::int16_t v1 = 0;     // 17: adding it modulo v2 steps back one position
-    std::int16_t v2 = 0;     // 18: the cycle length
-    std::int16_t spe = 0;    // written by the keys, never read
-    float XYold = 0;         // X + Y of the previous pointer move
+    std::int32_t k = 0;    // written by activation, never read
+    std::int16_t l = 0;    // frame position, 0 ... 17
+    std::int16_t m = 0;    // 1 while a reverse run is on
+    std::int16_t mm = 0;   // 1 after a forward run was started
+    std::int16_t n = 0;    // command code, see tick.cpp
+    std::int16_t nn = 0;   // unused
+    std::int16_t m1 = 0;   // m saved while hand-drive is on
+    std::int16_t mm1 = 0;  // mm saved while hand-drive is on
+    std::int16_t n1 = 0;   // n saved while hand-drive is on
+    std::int16_t st = 0;   // unused
+    std::int16_t ke = 0;   // unused
+    std::int16_t ke1 = 0;  // unused
+    std::int16_t nm = 0;   // hand-drive: 0 off, 1 on
+    std::int16_t nmm = 0;  // unused
+    std::int16_t yyy = 0;  // unused
+    std::int16_t hl = 0;   // picture-set selector, always 0
+    std::int16_t updo = 0; // written by activation, never read
+    std::int16_t v1 = 0;   // 17: adding it modulo v2 steps back one position
+    std::int16_t v2 = 0;   // 18: the cycle length
+    std::int16_t spe = 0;  // written by the keys, never read
+    float XYold = 0;       // X + Y of the previous pointer move
 
     // Handlers, each bound to one event in the constructor.
     void Form_Activate();
@@ -66,7 +66,7 @@ public:
 
     static constexpr int kFrameCount = 19; // entry 0 stays empty: the blank
 
-private:
+  private:
     runtime::Picture& framesAt(std::int32_t index);
 
     std::array<runtime::Picture, kFrameCount> frames;

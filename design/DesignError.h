@@ -7,7 +7,7 @@ namespace design {
 // A stored design or picture that cannot be used: damaged, truncated or not
 // what it claims to be. The message says what is wrong and where.
 class DesignError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -39,7 +39,8 @@ runtime::Picture decodeJpeg(std::span<const std::uint8_t> stream) {
     constexpr long long kMostPixels = 4096LL * 4096LL;
     if (static_cast<long long>(width) * height > kMostPixels)
         throw DesignError("JPEG picture of " + std::to_string(width) + " x " +
-                          std::to_string(height) + " pixels is larger than any picture it can hold");
+                          std::to_string(height) +
+                          " pixels is larger than any picture it can hold");
     return runtime::Picture::fromRgb(width, height, [&](std::uint8_t* pixels, int stride) {
         // A warning (such as a premature end of data) fails too: it leaves part of
         // the picture grey, which is not the picture that was stored.

@@ -11,7 +11,7 @@ namespace runtime {
 // Controls that share one name, each looked up by its own index. The elements
 // need not be stored in index order, nor have contiguous indices.
 template <typename Control> class ControlArray {
-public:
+  public:
     ControlArray() = default;
     explicit ControlArray(std::vector<Control> elements) : elements_(std::move(elements)) {}
 
@@ -25,7 +25,7 @@ public:
 
     std::size_t Count() const { return elements_.size(); }
 
-private:
+  private:
     std::vector<Control> elements_;
 };
 

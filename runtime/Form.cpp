@@ -12,10 +12,10 @@
 namespace runtime {
 
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(Form& form) : form_(form) {}
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_.onActivate)
@@ -27,13 +27,13 @@ protected:
         Program::quit(0);
     }
 
-private:
+  private:
     Form& form_;
 };
 
 Form::Form(const FormDesign& design) : widget_(std::make_unique<FormWidget>(*this)) {
-    widget_->setWindowTitle(QString::fromLatin1(design.caption.data(),
-                                                static_cast<qsizetype>(design.caption.size())));
+    widget_->setWindowTitle(
+        QString::fromLatin1(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
     // The pictures have one fixed size, so the window keeps the size it was
     // designed with: a larger one would only show more empty area.
     widget_->setFixedSize(twipsToPixels(design.clientArea.width),
@@ -55,10 +55,16 @@ void Form::Show() {
     widget_->activateWindow();
 }
 
-void Form::Hide() { widget_->hide(); }
+void Form::Hide() {
+    widget_->hide();
+}
 
-std::string Form::caption() const { return widget_->windowTitle().toLatin1().toStdString(); }
+std::string Form::caption() const {
+    return widget_->windowTitle().toLatin1().toStdString();
+}
 
-QWidget* Form::widget() const { return widget_.get(); }
+QWidget* Form::widget() const {
+    return widget_.get();
+}
 
 } // namespace runtime

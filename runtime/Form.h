@@ -15,7 +15,7 @@ class FormWidget;
 // A top-level window built from its stored design: its caption and its client
 // area. Closing it ends the program.
 class Form {
-public:
+  public:
     explicit Form(const FormDesign& design);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -34,7 +34,7 @@ public:
     // The toolkit's widget, for the run time's controls and for tests.
     QWidget* widget() const;
 
-private:
+  private:
     std::unique_ptr<FormWidget> widget_;
 };
 

@@ -16,10 +16,16 @@ Picture Picture::fromRgb(int width, int height, const Fill& fill) {
     return picture;
 }
 
-int Picture::width() const { return image_ ? image_->width() : 0; }
+int Picture::width() const {
+    return image_ ? image_->width() : 0;
+}
 
-int Picture::height() const { return image_ ? image_->height() : 0; }
+int Picture::height() const {
+    return image_ ? image_->height() : 0;
+}
 
-const std::uint8_t* Picture::rgbRow(int y) const { return image_->constScanLine(y); }
+const std::uint8_t* Picture::rgbRow(int y) const {
+    return image_->constScanLine(y);
+}
 
 } // namespace runtime

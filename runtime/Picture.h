@@ -11,7 +11,7 @@ namespace runtime {
 // A decoded picture: made once, never changed, shared by reference. The empty
 // picture is a valid value; a picture area that shows it is blank.
 class Picture {
-public:
+  public:
     Picture() = default;
 
     // Makes a picture of width x height pixels, 3 bytes a pixel in R, G, B order.
@@ -38,7 +38,7 @@ public:
     // For the run time's own drawing.
     const QImage* image() const { return image_.get(); }
 
-private:
+  private:
     std::shared_ptr<const QImage> image_;
 };
 

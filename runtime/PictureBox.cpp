@@ -38,7 +38,7 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers) {
 } // namespace
 
 class PictureBoxWidget : public QWidget {
-public:
+  public:
     PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
         setFocusPolicy(Qt::StrongFocus);
         // Pointer moves count without a button held.
@@ -46,7 +46,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
@@ -110,7 +110,7 @@ protected:
             Program::dispatch(box_.onDblClick);
     }
 
-private:
+  private:
     PictureBox& box_;
     bool pressed_ = false;
 };
@@ -131,6 +131,8 @@ void PictureBox::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-QWidget* PictureBox::widget() const { return widget_.get(); }
+QWidget* PictureBox::widget() const {
+    return widget_.get();
+}
 
 } // namespace runtime

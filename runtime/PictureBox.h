@@ -17,7 +17,7 @@ class PictureBoxWidget;
 // A picture area: shows one picture at its top-left corner, or none, and takes
 // the keyboard and the pointer. It reports the pointer in its own scale.
 class PictureBox {
-public:
+  public:
     PictureBox(Form& parent, const PictureBoxDesign& design);
     ~PictureBox();
     PictureBox(const PictureBox&) = delete;
@@ -39,7 +39,7 @@ public:
 
     QWidget* widget() const;
 
-private:
+  private:
     friend class PictureBoxWidget;
     Picture picture_;
     Scale scale_;

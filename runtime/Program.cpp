@@ -67,7 +67,9 @@ void End() {
     throw Ended{};
 }
 
-void quit(int exitCode) { finish(exitCode); }
+void quit(int exitCode) {
+    finish(exitCode);
+}
 
 void dispatch(const std::function<void()>& handler) noexcept {
     if (ended)
@@ -90,11 +92,17 @@ int exec() {
     return ended ? status : code;
 }
 
-bool hasEnded() { return ended; }
+bool hasEnded() {
+    return ended;
+}
 
-int exitStatus() { return status; }
+int exitStatus() {
+    return status;
+}
 
-void setErrorReporter(ErrorReporter newReporter) { reporter = std::move(newReporter); }
+void setErrorReporter(ErrorReporter newReporter) {
+    reporter = std::move(newReporter);
+}
 
 void resetForTesting() {
     ended = false;

@@ -8,8 +8,7 @@
 
 namespace runtime {
 
-Timer::Timer(const TimerDesign& design)
-    : timer_(std::make_unique<QTimer>()) {
+Timer::Timer(const TimerDesign& design) : timer_(std::make_unique<QTimer>()) {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {
         if (onTimer)
@@ -32,6 +31,8 @@ void Timer::setInterval(std::int32_t milliseconds) {
     timer_->start(period);
 }
 
-int Timer::periodMs() const { return timer_->isActive() ? timer_->interval() : 0; }
+int Timer::periodMs() const {
+    return timer_->isActive() ? timer_->interval() : 0;
+}
 
 } // namespace runtime

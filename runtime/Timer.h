@@ -10,11 +10,10 @@ class QTimer;
 
 namespace runtime {
 
-
 // A periodic timer that ticks on the user-interface thread. It runs from the
 // moment it is built, at the interval of its design.
 class Timer {
-public:
+  public:
     explicit Timer(const TimerDesign& design);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -37,7 +36,7 @@ public:
 
     static constexpr int kShortestPeriodMs = 16;
 
-private:
+  private:
     std::int32_t interval_ = 0;
     std::unique_ptr<QTimer> timer_;
 };

@@ -33,7 +33,8 @@ TEST(Activation, FillsEachEntryFromTheHolderMirroredAndSetsTheConstants) {
 
     EXPECT_TRUE(window->frame(0).isEmpty());
     for (int entry = 1; entry <= 18; ++entry) {
-        const runtime::Picture& held = window->Image1(static_cast<std::int16_t>(19 - entry)).picture();
+        const runtime::Picture& held =
+            window->Image1(static_cast<std::int16_t>(19 - entry)).picture();
         // The same picture, shared: not a copy of it.
         EXPECT_TRUE(window->frame(entry).sharesWith(held)) << "entry " << entry;
     }
@@ -43,9 +44,9 @@ TEST(Activation, FillsEachEntryFromTheHolderMirroredAndSetsTheConstants) {
     EXPECT_EQ(window->updo, 1);
     EXPECT_EQ(window->v1, 17);
     EXPECT_EQ(window->v2, 18);
-    for (auto cell : {window->l, window->m, window->mm, window->nm, window->n1, window->m1,
-                      window->mm1, window->spe, window->nn, window->st, window->ke, window->ke1,
-                      window->nmm, window->yyy})
+    for (auto cell :
+         {window->l, window->m, window->mm, window->nm, window->n1, window->m1, window->mm1,
+          window->spe, window->nn, window->st, window->ke, window->ke1, window->nmm, window->yyy})
         EXPECT_EQ(cell, 0);
     EXPECT_EQ(window->XYold, 0.0f);
     // Holder 0 is carried but never put in the table.
@@ -162,10 +163,12 @@ TEST(Activation, EscDuringTheFillEndsTheProgramAndTheFillGoesNoFurther) {
 
 TEST(Activation, AMissingHolderIsARunTimeError) {
     runtime::FormDesign design = testing_support::smallDesign();
-    std::erase_if(design.images, [](const runtime::ImageDesign& image) { return image.index == 5; });
+    std::erase_if(design.images,
+                  [](const runtime::ImageDesign& image) { return image.index == 5; });
     std::vector<std::string> errors;
     runtime::Program::resetForTesting();
-    runtime::Program::setErrorReporter([&](const std::string& message) { errors.push_back(message); });
+    runtime::Program::setErrorReporter(
+        [&](const std::string& message) { errors.push_back(message); });
     Brovask_Valve window(design);
 
     runtime::Program::dispatch([&] { window.Form_Activate(); });

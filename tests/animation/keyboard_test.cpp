@@ -154,7 +154,8 @@ const EscRow kEscRows[] = {
     {"stopped", 0, 0},
     {"hand drive on", 2, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Rows, Esc, ::testing::ValuesIn(kEscRows), testing_support::NameRowsByWhat());
+INSTANTIATE_TEST_SUITE_P(Rows, Esc, ::testing::ValuesIn(kEscRows),
+                         testing_support::NameRowsByWhat());
 
 TEST(Keys, EscWithoutItsCharacterStillEnds) {
     TestWindow window;

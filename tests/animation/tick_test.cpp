@@ -20,7 +20,9 @@ struct TickRow {
 };
 
 // The holder shown at position l: entry l + 1 of the table, holder 18 - l.
-int holderAt(int l) { return 18 - l; }
+int holderAt(int l) {
+    return 18 - l;
+}
 
 // Every row of the transition table, with its wrap-arounds.
 const TickRow kRows[] = {
@@ -70,8 +72,7 @@ TEST_P(Tick, FollowsTheTable) {
     EXPECT_TRUE(window.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Tick, ::testing::ValuesIn(kRows),
-                         testing_support::NameRowsByWhat());
+INSTANTIATE_TEST_SUITE_P(Rows, Tick, ::testing::ValuesIn(kRows), testing_support::NameRowsByWhat());
 
 TEST(TickBlank, ShowsTheEmptyEntryAndKeepsTheRun) {
     TestWindow window;
@@ -103,8 +104,7 @@ TEST(TickPlayback, ForwardRunShowsEveryPictureOnceAndNeverHolderZero) {
     }
     // Starting from position 0, the first tick shows position 1 (holder 17),
     // and the cycle closes through holder 18 at position 0.
-    const std::vector<int> expected{17, 16, 15, 14, 13, 12, 11, 10, 9, 8,
-                                    7,  6,  5,  4,  3,  2,  1,  18};
+    const std::vector<int> expected{17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 18};
     EXPECT_EQ(shown, expected);
 }
 
@@ -126,7 +126,8 @@ TEST(TickPlayback, TwoStepsDuringAStartedRunFirstStopThenMove) {
 // cannot be carried out: the tick leaves it waiting and shows entry 1, rather
 // than failing on a remainder by zero.
 TEST(TickBeforeActivation, WaitsWithStartAndStepCodes) {
-    for (std::int16_t code : {std::int16_t{-1}, std::int16_t{3}, std::int16_t{-2}, std::int16_t{2}}) {
+    for (std::int16_t code :
+         {std::int16_t{-1}, std::int16_t{3}, std::int16_t{-2}, std::int16_t{2}}) {
         TestWindow window;
         window->n = code;
         window->Timer1_Timer();

@@ -73,7 +73,8 @@ TEST(Program, ClosingTheWindowEndsTheProgram) {
 // there and no handler runs afterwards.
 TEST(Program, ClosingDuringTheFillStopsIt) {
     TestWindow window;
-    QMetaObject::invokeMethod(qApp, [&] { window->widget()->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { window->widget()->close(); }, Qt::QueuedConnection);
     runtime::Program::dispatch([&] { window->Form_Activate(); });
     EXPECT_TRUE(runtime::Program::hasEnded());
     EXPECT_EQ(runtime::Program::exitStatus(), 0);

@@ -27,7 +27,8 @@ runtime::FormDesign smallDesign() {
 
 TestWindow::TestWindow() {
     runtime::Program::resetForTesting();
-    runtime::Program::setErrorReporter([this](const std::string& message) { errors.push_back(message); });
+    runtime::Program::setErrorReporter(
+        [this](const std::string& message) { errors.push_back(message); });
     window = std::make_unique<Brovask_Valve>(smallDesign());
 }
 
@@ -46,6 +47,8 @@ int holderOf(const Brovask_Valve& window, const runtime::Picture& picture) {
     return -2;
 }
 
-int shownHolder(const Brovask_Valve& window) { return holderOf(window, window.Picture1.picture()); }
+int shownHolder(const Brovask_Valve& window) {
+    return holderOf(window, window.Picture1.picture());
+}
 
 } // namespace testing_support
