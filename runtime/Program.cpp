@@ -71,11 +71,9 @@ void quit(int exitCode) {
     finish(exitCode);
 }
 
-void dispatch(const std::function<void()>& handler) noexcept {
-    if (ended)
-        return;
+void handleEscaped(std::exception_ptr escaped) noexcept {
     try {
-        handler();
+        std::rethrow_exception(escaped);
     } catch (const Ended&) {
         // The program was ended inside the handler: nothing left to do here.
     } catch (const std::exception& error) {

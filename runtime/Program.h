@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -19,10 +20,26 @@ void DoEvents();
 // and the call itself never returns to its caller.
 [[noreturn]] void End();
 
+bool hasEnded();
+
+// Takes an exception that escaped a handler: the end of the program passes
+// quietly; anything else is reported and ends the program with status 1.
+void handleEscaped(std::exception_ptr escaped) noexcept;
+
 // Runs `handler` for an event. Nothing runs once the program has ended. A
 // run-time error (or any other exception) thrown inside is reported and ends
-// the program with a non-zero status; it never reaches the toolkit.
-void dispatch(const std::function<void()>& handler) noexcept;
+// the program with a non-zero status; it never reaches the toolkit. Any
+// callable is taken as it is, so an event that enters here (a pointer move,
+// a key) allocates nothing on its way to the handler.
+template <typename Handler> void dispatch(Handler&& handler) noexcept {
+    if (hasEnded())
+        return;
+    try {
+        handler();
+    } catch (...) {
+        handleEscaped(std::current_exception());
+    }
+}
 
 // Ends the program from outside any handler (the window was closed).
 void quit(int status);
@@ -30,7 +47,6 @@ void quit(int status);
 // Runs the event loop until the program ends; returns its exit status.
 int exec();
 
-bool hasEnded();
 int exitStatus();
 
 // Where run-time errors are reported. By default: on stderr and in a message
