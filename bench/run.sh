@@ -91,19 +91,23 @@ echo "== Memory and CPU"
 clock_ticks=$(getconf CLK_TCK)
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 hwm_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+# CPU of the program and of the X server over SECONDS, as lines NAME_slow or
+# NAME_fast: clock ticks used, seconds, ticks a second.
+measure_cpu() {
+  local pace=$1 seconds=$2
+  local before xvfb_before
+  before=$(cpu_ticks "$program_pid")
+  xvfb_before=$(cpu_ticks "$xvfb_pid")
+  sleep "$seconds"
+  echo "cpu_ticks_$pace $(($(cpu_ticks "$program_pid") - before)) $seconds $clock_ticks"
+  echo "xvfb_ticks_$pace $(($(cpu_ticks "$xvfb_pid") - xvfb_before)) $seconds $clock_ticks"
+}
 "${priority[@]}" "$program" &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name Zavrelimunqostardifelbrok | head -n1)
 sleep 3
 echo "hwm_kb_playing $(hwm_kb "$program_pid")" >"$results/memory_cpu.txt"
-slow_seconds=20
-before=$(cpu_ticks "$program_pid")
-xvfb_before=$(cpu_ticks "$xvfb_pid")
-sleep "$slow_seconds"
-after=$(cpu_ticks "$program_pid")
-xvfb_after=$(cpu_ticks "$xvfb_pid")
-echo "cpu_ticks_slow $((after - before)) $slow_seconds $clock_ticks" >>"$results/memory_cpu.txt"
-echo "xvfb_ticks_slow $((xvfb_after - xvfb_before)) $slow_seconds $clock_ticks" >>"$results/memory_cpu.txt"
+measure_cpu slow 20 >>"$results/memory_cpu.txt"
 
 # Any move over the picture sets the fastest interval, which then stays.
 xdotool mousemove --window "$window" 400 300
@@ -112,14 +116,7 @@ for step in $(seq 20); do
   sleep 0.05
 done
 sleep 1
-fast_seconds=10
-before=$(cpu_ticks "$program_pid")
-xvfb_before=$(cpu_ticks "$xvfb_pid")
-sleep "$fast_seconds"
-after=$(cpu_ticks "$program_pid")
-xvfb_after=$(cpu_ticks "$xvfb_pid")
-echo "cpu_ticks_fast $((after - before)) $fast_seconds $clock_ticks" >>"$results/memory_cpu.txt"
-echo "xvfb_ticks_fast $((xvfb_after - xvfb_before)) $fast_seconds $clock_ticks" >>"$results/memory_cpu.txt"
+measure_cpu fast 10 >>"$results/memory_cpu.txt"
 echo "hwm_kb_after_moves $(hwm_kb "$program_pid")" >>"$results/memory_cpu.txt"
 grep -E '^(RssAnon|RssFile|Threads)' "/proc/$program_pid/status" | tr -d ':' |
   awk '{print tolower($1), $2}' >>"$results/memory_cpu.txt"
