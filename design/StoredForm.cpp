@@ -70,9 +70,15 @@ runtime::Scale scaleOf(const RecordProperty& property) {
 
 std::string describe(const ControlRecord& control) {
     std::string text = control.name;
-    if (control.index)
-        text += "(" + std::to_string(*control.index) + ")";
-    return text + " (record" + at(control.lengthOffset) + ")";
+    if (control.index) {
+        text += '(';
+        text += std::to_string(*control.index);
+        text += ')';
+    }
+    text += " (record";
+    text += at(control.lengthOffset);
+    text += ')';
+    return text;
 }
 
 // A control of a kind the window has once: a second one is damage.

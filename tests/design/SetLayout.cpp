@@ -20,18 +20,19 @@ void append16(Bytes& bytes, int value) {
 }
 
 Bytes jfif() {
-    Bytes body{'J', 'F', 'I', 'F', 0};
-    body.insert(body.end(), {1, 1}); // version 1.01
-    body.push_back(1);               // density in dots per inch
-    append16(body, 100);
-    append16(body, 100);
-    body.insert(body.end(), {0, 0}); // no thumbnail
-    return body;
+    return {
+        'J', 'F', 'I', 'F', 0, // identifier
+        1,   1,                // version 1.01
+        1,                     // density in dots per inch
+        0,   100, 0,   100,    // 100 across, 100 down
+        0,   0,                // no thumbnail
+    };
 }
 
 Bytes allOnesTable(std::uint8_t table) {
-    Bytes body{table}; // 8-bit entries
-    body.insert(body.end(), 64, 1);
+    // The table's id (8-bit entries), then its 64 entries.
+    Bytes body(1 + 64, 1);
+    body[0] = table;
     return body;
 }
 
@@ -46,7 +47,9 @@ Bytes frame(int width, int height) {
 }
 
 Bytes huffman(std::uint8_t classAndId, const HuffmanTable& table) {
-    Bytes body{classAndId};
+    Bytes body;
+    body.reserve(1 + table.counts.size() + table.symbols.size());
+    body.push_back(classAndId);
     body.insert(body.end(), table.counts.begin(), table.counts.end());
     body.insert(body.end(), table.symbols.begin(), table.symbols.end());
     return body;

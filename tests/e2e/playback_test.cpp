@@ -20,9 +20,11 @@ constexpr milliseconds kSettleTimeout{15000};
 
 std::string listed(const std::vector<int>& values) {
     std::ostringstream text;
-    for (const int value : values)
-        text << (text.tellp() > 0 ? " " : "") << value;
-    return "[" + text.str() + "]";
+    text << '[';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text << (i > 0 ? " " : "") << values[i];
+    text << ']';
+    return text.str();
 }
 
 // Names a case of a table after its key.
