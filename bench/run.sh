@@ -27,8 +27,8 @@ priority=()
 echo "${NICE:-0}" >"$results/nice.txt"
 
 # Only the benchmarks need these; ./test does not.
-packages=(feh libjpeg-turbo-progs python3)
-tools/install-packages.sh
+packages=(feh libjpeg-turbo-progs python3 libbenchmark-dev)
+tools/install-packages.sh program test
 tools/install-packages.sh "${packages[@]}"
 
 echo "== Building in $build"

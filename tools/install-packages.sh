@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are not installed yet: those named as
-# arguments, or with none, those listed in tools/debian-packages.txt (what
-# building and testing need). Does nothing, and needs no network, when all
-# are there.
-#   tools/install-packages.sh [PACKAGE...]
+# Installs the Debian packages that are not installed yet. Each argument is a
+# package, or the name of a list in tools/packages/ (program, test), which
+# stands for every package listed there. Does nothing, and needs no network,
+# when all are there.
+#   tools/install-packages.sh program test
+#   tools/install-packages.sh feh python3
 set -euo pipefail
-wanted=("$@")
-if [[ ${#wanted[@]} -eq 0 ]]; then
-  while read -r package; do
-    [[ -z "$package" || "$package" == \#* ]] || wanted+=("$package")
-  done < "$(dirname "$0")/debian-packages.txt"
-fi
+lists="$(dirname "$0")/packages"
+wanted=()
+for name in "$@"; do
+  if [[ -f "$lists/$name.txt" ]]; then
+    while read -r package; do
+      [[ -z "$package" || "$package" == \#* ]] || wanted+=("$package")
+    done <"$lists/$name.txt"
+  else
+    wanted+=("$name")
+  fi
+done
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

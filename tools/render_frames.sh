@@ -20,12 +20,12 @@ scene=$root/assets/scene
 
 # The encoder is built with the rest of the project, so it needs what the
 # project needs.
-"$root/tools/install-packages.sh"
+"$root/tools/install-packages.sh" program libjpeg62-turbo-dev
 "$root/tools/install-packages.sh" povray
 
 encoder=${ENCODE_FRAME:-}
 if [ -z "$encoder" ]; then
-    cmake -S "$root" -B "$build" -G Ninja >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF -DBROVASK_ASSET_TOOLS=ON >/dev/null
     ninja -C "$build" encode_frame >/dev/null
     encoder=$build/tools/encode_frame
 fi
