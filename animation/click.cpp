@@ -21,6 +21,6 @@ void Brovask_Valve::Picture1_Click() {
 }
 
 void Brovask_Valve::Picture1_DblClick() {
-    Hide();
+    hide();
     runtime::Program::End();
 }

@@ -17,7 +17,7 @@ bool is(std::int16_t keyAscii, char command) {
 
 void Brovask_Valve::Picture1_KeyPress(std::int16_t& KeyAscii) {
     if (KeyAscii == kEscape) {
-        Hide();
+        hide();
         runtime::Program::End();
     }
     if (is(KeyAscii, '-')) {

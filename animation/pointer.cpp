@@ -36,8 +36,10 @@ void Brovask_Valve::Picture1_MouseMove(std::int16_t& /*Button*/, std::int16_t& /
         // it, as during a drag, give other values.
         const double r = checked(static_cast<double>(X) * Y / 500.0 + 1.0);
         Timer1.setInterval(toLong(r));
-    } else {
-        n = checked(X + Y) < XYold ? std::int16_t{-2} : std::int16_t{2};
     }
-    XYold = checked(X + Y);
+    // Formed in single precision, the precision XYold keeps it in.
+    const float sum = checked(X + Y);
+    if (nm != 0)
+        n = sum < XYold ? std::int16_t{-2} : std::int16_t{2};
+    XYold = sum;
 }

@@ -10,8 +10,9 @@
 //    2  one step forward, likewise
 //   -3  blank: show the empty entry 0 at every tick, keep everything else
 //
-// Steps 2 to 7 below are separate tests on purpose: a run start sets n = 1,
-// and the run step of the same tick then moves once more.
+// The codes are tested one after another, not as alternatives, on purpose: a
+// run start sets n = 1, and the run step of the same tick then moves once
+// more, so a run's first tick moves two positions.
 #include "animation/window.h"
 
 #include "runtime/Arithmetic.h"
@@ -20,7 +21,7 @@ using runtime::Mod;
 
 void Brovask_Valve::Timer1_Timer() {
     if (n == -3) {
-        Picture1.setPicture(framesAt(0));
+        Picture1.setPicture(frame(0));
         return;
     }
     // Until the first activation has set the cycle length, a start or step
@@ -56,5 +57,5 @@ void Brovask_Valve::Timer1_Timer() {
         if (m == 1)
             l = Mod(l + v1, v2);
     }
-    Picture1.setPicture(framesAt(1 + l + hl * v2));
+    Picture1.setPicture(frame(1 + l + hl * v2));
 }

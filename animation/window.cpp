@@ -4,7 +4,6 @@
 #include "runtime/RuntimeError.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -32,15 +31,11 @@ Brovask_Valve::Brovask_Valve(const runtime::FormDesign& design)
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-const runtime::Picture& Brovask_Valve::frame(std::int32_t index) const {
+std::size_t Brovask_Valve::frameSlot(std::int32_t index) {
     if (index < 0 || index >= kFrameCount)
         throw runtime::RuntimeError("Subscript out of range: frames(" + std::to_string(index) +
                                     ")");
-    return frames[static_cast<std::size_t>(index)];
-}
-
-runtime::Picture& Brovask_Valve::framesAt(std::int32_t index) {
-    return const_cast<runtime::Picture&>(std::as_const(*this).frame(index));
+    return static_cast<std::size_t>(index);
 }
 
 // Fills the frame table from the holders, entry i from holder 19 - i, letting
@@ -49,7 +44,7 @@ runtime::Picture& Brovask_Valve::framesAt(std::int32_t index) {
 // the window again resumes a stopped or blanked cycle where it stood.
 void Brovask_Valve::Form_Activate() {
     for (std::int16_t i = 1; i <= 18; ++i) {
-        framesAt(i) = Image1(static_cast<std::int16_t>(19 - i)).picture();
+        frames[frameSlot(i)] = Image1(static_cast<std::int16_t>(19 - i)).picture();
         runtime::Program::DoEvents();
     }
     n = 1;

@@ -62,12 +62,14 @@ class Brovask_Valve : public runtime::Form {
     void Timer1_Timer();
 
     // Entry `index` of the frame table, checked like every use of it.
-    const runtime::Picture& frame(std::int32_t index) const;
+    const runtime::Picture& frame(std::int32_t index) const { return frames[frameSlot(index)]; }
 
-    static constexpr int kFrameCount = 19; // entry 0 stays empty: the blank
+    static constexpr int kFrameCount = 19;          // entry 0 stays empty: the blank
+    static constexpr std::size_t kHolderCount = 19; // Image1(0) … Image1(18)
 
   private:
-    runtime::Picture& framesAt(std::int32_t index);
+    // Where entry `index` lies; an index outside the table is a run-time error.
+    static std::size_t frameSlot(std::int32_t index);
 
     std::array<runtime::Picture, kFrameCount> frames;
 };

@@ -14,15 +14,15 @@ namespace stream_files {
 std::vector<std::string> writeEmbeddedStreams(const std::string& directory) {
     const design::DesignRecord record = design::readDesignRecord(design::embeddedRecord());
     const design::StoredForm stored = design::readStoredForm(record, design::valve::kImageCount);
-    std::vector<std::string> paths(stored.streams.size());
-    for (std::size_t i = 0; i < stored.streams.size(); ++i) {
-        const int index = stored.form.images[i].index;
+    std::vector<std::string> paths(stored.images.size());
+    for (const design::StoredImage& image : stored.images) {
+        const int index = image.index;
         char name[32];
         std::snprintf(name, sizeof name, "/holder_%02d.jpg", index);
         const std::string path = directory + name;
         std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(stored.streams[i].data()),
-                   static_cast<std::streamsize>(stored.streams[i].size()));
+        file.write(reinterpret_cast<const char*>(image.stream.data()),
+                   static_cast<std::streamsize>(image.stream.size()));
         if (!file.flush())
             throw std::runtime_error("cannot write " + path);
         if (index < 0 || static_cast<std::size_t>(index) >= paths.size())

@@ -5,10 +5,10 @@
 #include "StreamFiles.h"
 #include "design/DesignRecordReader.h"
 #include "design/EmbeddedRecord.h"
-#include "design/FormDesignLoader.h"
 #include "design/JpegDecoder.h"
 #include "design/StoredForm.h"
 #include "design/ValveDesign.h"
+#include "runtime/FormLoader.h"
 #include "tools/FrameEncoder.h"
 
 #include <benchmark/benchmark.h>
@@ -34,9 +34,13 @@ namespace {
 std::vector<std::string> streamFiles;
 std::string tinyStreamFile;
 
-design::StoredForm storedForm() {
+// The 19 JPEG streams the program carries, in stored order.
+std::vector<std::span<const std::uint8_t>> streams() {
     static const design::DesignRecord record = design::readDesignRecord(design::embeddedRecord());
-    return design::readStoredForm(record, design::valve::kImageCount);
+    std::vector<std::span<const std::uint8_t>> all;
+    for (const auto& image : design::readStoredForm(record, design::valve::kImageCount).images)
+        all.push_back(image.stream);
+    return all;
 }
 
 // Noise on a shared machine only ever adds time, so the best of several
@@ -57,7 +61,7 @@ void BM_ReadRecord(benchmark::State& state) {
     for (auto _ : state) {
         const design::DesignRecord parsed = design::readDesignRecord(record);
         design::StoredForm stored = design::readStoredForm(parsed, design::valve::kImageCount);
-        benchmark::DoNotOptimize(stored.streams.data());
+        benchmark::DoNotOptimize(stored.images.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * record.size()));
 }
@@ -67,15 +71,16 @@ BENCHMARK(BM_ReadRecord)->Apply(bestOfRepetitions)->Unit(benchmark::kMicrosecond
 // picture freed at once would hand its warm memory to the next one, which the
 // parallel decoder, like the program, never gets.
 void BM_DecodeSerial(benchmark::State& state) {
-    const design::StoredForm stored = storedForm();
-    std::vector<runtime::Picture> pictures(stored.streams.size());
+    const auto all = streams();
+    std::vector<design::Pixels> pictures(all.size());
     for (auto _ : state) {
-        for (std::size_t i = 0; i < stored.streams.size(); ++i)
-            pictures[i] = design::decodeJpeg(stored.streams[i]);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            pictures[i] = design::decodeJpeg(all[i]);
         benchmark::DoNotOptimize(pictures.data());
-        pictures.assign(stored.streams.size(), runtime::Picture());
+        pictures.clear();
+        pictures.resize(all.size());
     }
-    state.counters["pictures"] = static_cast<double>(stored.streams.size());
+    state.counters["pictures"] = static_cast<double>(all.size());
 }
 BENCHMARK(BM_DecodeSerial)->Apply(bestOfRepetitions);
 
@@ -83,38 +88,30 @@ BENCHMARK(BM_DecodeSerial)->Apply(bestOfRepetitions);
 // is written into memory that is already mapped. The difference from the
 // above is what first touching 19 fresh pictures costs.
 void BM_DecodeSerialReusingMemory(benchmark::State& state) {
-    const design::StoredForm stored = storedForm();
+    const auto all = streams();
     for (auto _ : state) {
-        for (const auto& stream : stored.streams) {
-            runtime::Picture picture = design::decodeJpeg(stream);
-            benchmark::DoNotOptimize(picture.rgbRow(0));
+        for (const auto& stream : all) {
+            design::Pixels picture = design::decodeJpeg(stream);
+            benchmark::DoNotOptimize(picture.row(0));
         }
     }
-    state.counters["pictures"] = static_cast<double>(stored.streams.size());
+    state.counters["pictures"] = static_cast<double>(all.size());
 }
 BENCHMARK(BM_DecodeSerialReusingMemory)->Apply(bestOfRepetitions);
 
-// What the program does at start: every picture on its own worker.
+// What the program does at start: the record read (BM_ReadRecord: tens of
+// microseconds) and every picture decoded on its own worker.
 void BM_DecodeParallel(benchmark::State& state) {
-    const design::StoredForm stored = storedForm();
     for (auto _ : state) {
-        runtime::FormDesign form = design::decodePictures(stored);
+        runtime::FormDesign form =
+            runtime::loadFormDesign(design::embeddedRecord(), design::valve::kImageCount);
         benchmark::DoNotOptimize(form.images.data());
     }
-    state.counters["pictures"] = static_cast<double>(stored.streams.size());
+    state.counters["pictures"] = static_cast<double>(design::valve::kImageCount);
 }
 // Its CPU time is every worker's: against the serial time it tells work
 // added by going parallel from cores that were not free.
 BENCHMARK(BM_DecodeParallel)->Apply(bestOfRepetitions)->MeasureProcessCPUTime();
-
-// Read and decode together, as main.cpp asks for it.
-void BM_LoadFormDesign(benchmark::State& state) {
-    for (auto _ : state) {
-        runtime::FormDesign form = design::loadFormDesign(design::embeddedRecord());
-        benchmark::DoNotOptimize(form.images.data());
-    }
-}
-BENCHMARK(BM_LoadFormDesign)->Apply(bestOfRepetitions);
 
 // The machine's own ceiling for the parallel decode: a fixed amount of pure
 // arithmetic, touching no memory, split evenly over as many threads as the

@@ -4,8 +4,8 @@
 #include "AllocationCounter.h"
 #include "animation/window.h"
 #include "design/EmbeddedRecord.h"
-#include "design/FormDesignLoader.h"
 #include "runtime/Application.h"
+#include "runtime/FormLoader.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,9 +18,10 @@
 namespace {
 
 std::unique_ptr<Brovask_Valve> activatedWindow(bool shown) {
-    auto window = std::make_unique<Brovask_Valve>(design::loadFormDesign(design::embeddedRecord()));
+    auto window = std::make_unique<Brovask_Valve>(
+        runtime::loadFormDesign(design::embeddedRecord(), Brovask_Valve::kHolderCount));
     if (shown)
-        window->Show();
+        window->show();
     window->Form_Activate();
     return window;
 }
@@ -89,7 +90,8 @@ BENCHMARK(BM_TickAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTi
 // costs.
 void BM_DrawPicture(benchmark::State& state) {
     const auto format = static_cast<QImage::Format>(state.range(0));
-    const runtime::FormDesign design = design::loadFormDesign(design::embeddedRecord());
+    const runtime::FormDesign design =
+        runtime::loadFormDesign(design::embeddedRecord(), Brovask_Valve::kHolderCount);
     const QImage picture = design.images.front().picture.image()->convertToFormat(format);
     QImage backingStore(picture.size(), QImage::Format_RGB32);
     backingStore.fill(Qt::gray);

@@ -130,8 +130,9 @@ def main():
             total = run.get("allocs_total", 0)
             # A few in all, however many calls, are the first call's one-off
             # (see bench/handlers_bench.cpp), not a cost of every event.
-            row(label, f"{run['ms'] * 1e6:.0f} ns, {total:.0f} heap allocations in "
-                f"{run['iterations']:,} calls", "no heap allocation",
+            counted = "none" if total == 0 else f"{total:.0f}"
+            row(label, f"{run['ms'] * 1e6:.0f} ns; heap allocations: {counted} in "
+                f"{run['iterations']:,} calls", "none per event",
                 run["allocs_per_iter"] < 1e-3)
     def cpu_us(entry):
         return entry["cpu_time"] * UNIT_MS[entry["time_unit"]] * 1000

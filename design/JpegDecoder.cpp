@@ -21,7 +21,7 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 
 } // namespace
 
-runtime::Picture decodeJpeg(std::span<const std::uint8_t> stream) {
+Pixels decodeJpeg(std::span<const std::uint8_t> stream) {
     Handle handle(tjInitDecompress());
     if (!handle)
         throw DesignError("JPEG decoder could not start");
@@ -37,17 +37,21 @@ runtime::Picture decodeJpeg(std::span<const std::uint8_t> stream) {
     // pictures are far below this, and it keeps a bad header from asking for
     // gigabytes.
     constexpr long long kMostPixels = 4096LL * 4096LL;
-    if (static_cast<long long>(width) * height > kMostPixels)
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMostPixels)
         throw DesignError("JPEG picture of " + std::to_string(width) + " x " +
-                          std::to_string(height) +
-                          " pixels is larger than any picture it can hold");
-    return runtime::Picture::fromRgb(width, height, [&](std::uint8_t* pixels, int stride) {
-        // A warning (such as a premature end of data) fails too: it leaves part of
-        // the picture grey, which is not the picture that was stored.
-        if (tjDecompress2(handle.get(), bytes, size, pixels, width, stride, height, TJPF_RGB,
-                          TJFLAG_ACCURATEDCT) != 0)
-            fail(handle.get(), "JPEG stream does not decode");
-    });
+                          std::to_string(height) + " pixels is not one it can hold");
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.stride = width * Pixels::kBytesPerPixel;
+    pixels.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(
+        static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height));
+    // A warning (such as a premature end of data) fails too: it leaves part of
+    // the picture grey, which is not the picture that was stored.
+    if (tjDecompress2(handle.get(), bytes, size, pixels.bytes.get(), width, pixels.stride, height,
+                      TJPF_RGB, TJFLAG_ACCURATEDCT) != 0)
+        fail(handle.get(), "JPEG stream does not decode");
+    return pixels;
 }
 
 } // namespace design

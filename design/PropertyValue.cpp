@@ -33,14 +33,14 @@ std::vector<std::uint8_t> int32(std::int32_t value) {
     return out.take();
 }
 
-std::vector<std::uint8_t> rect16(const runtime::TwipsRect& rect) {
+std::vector<std::uint8_t> rect16(const TwipsRect& rect) {
     ByteWriter out;
     for (std::int32_t field : {rect.left, rect.top, rect.width, rect.height})
         out.u16(narrow16(field));
     return out.take();
 }
 
-std::vector<std::uint8_t> rect32(const runtime::TwipsRect& rect) {
+std::vector<std::uint8_t> rect32(const TwipsRect& rect) {
     ByteWriter out;
     for (std::int32_t field : {rect.left, rect.top, rect.width, rect.height})
         out.u32(static_cast<std::uint32_t>(field));
@@ -58,7 +58,7 @@ std::vector<std::uint8_t> text(std::string_view characters) {
     return out.take();
 }
 
-std::vector<std::uint8_t> scale(const runtime::Scale& scale) {
+std::vector<std::uint8_t> scale(const Scale& scale) {
     ByteWriter out;
     out.u16(static_cast<std::uint16_t>(scale.mode));
     out.f32(scale.left);

@@ -31,17 +31,17 @@ std::string textOf(const RecordProperty& property) {
     return {characters.begin(), characters.end()};
 }
 
-runtime::TwipsRect rect16Of(const RecordProperty& property) {
+TwipsRect rect16Of(const RecordProperty& property) {
     ByteReader in = valueOf(property);
-    runtime::TwipsRect rect;
+    TwipsRect rect;
     for (std::int32_t* field : {&rect.left, &rect.top, &rect.width, &rect.height})
         *field = static_cast<std::int16_t>(in.u16("rectangle"));
     return rect;
 }
 
-runtime::TwipsRect rect32Of(const RecordProperty& property) {
+TwipsRect rect32Of(const RecordProperty& property) {
     ByteReader in = valueOf(property);
-    runtime::TwipsRect rect;
+    TwipsRect rect;
     for (std::int32_t* field : {&rect.left, &rect.top, &rect.width, &rect.height})
         *field = static_cast<std::int32_t>(in.u32("rectangle"));
     return rect;
@@ -57,9 +57,9 @@ std::uint16_t uint16Of(const RecordProperty& property) {
     return in.u16("number");
 }
 
-runtime::Scale scaleOf(const RecordProperty& property) {
+Scale scaleOf(const RecordProperty& property) {
     ByteReader in = valueOf(property);
-    runtime::Scale scale;
+    Scale scale;
     scale.mode = static_cast<std::int16_t>(in.u16("scale mode"));
     scale.left = in.f32("scale left");
     scale.top = in.f32("scale top");
@@ -100,8 +100,7 @@ StoredForm readStoredForm(const DesignRecord& record, std::size_t imageCount) {
         fail("the first record" + at(window.lengthOffset) + " has kind code " + hex8(window.kind) +
              ", not the window's " + hex8(format::kWindow));
 
-    StoredForm stored;
-    runtime::FormDesign& form = stored.form;
+    StoredForm form;
     form.name = window.name;
     if (const auto* caption = window.find(format::window::kCaption))
         form.caption = textOf(*caption);
@@ -148,13 +147,13 @@ StoredForm readStoredForm(const DesignRecord& record, std::size_t imageCount) {
             } catch (const DesignError& error) {
                 fail("picture holder " + describe(control) + ": " + error.what());
             }
-            runtime::ImageDesign image;
+            StoredImage image;
             image.name = control.name;
             image.index = static_cast<std::int16_t>(index);
             if (const auto* rect = control.find(format::image::kRect))
                 image.rect = rect16Of(*rect);
+            image.stream = unwrapped.stream;
             form.images.push_back(std::move(image));
-            stored.streams.push_back(unwrapped.stream);
             break;
         }
         default:
@@ -184,7 +183,7 @@ StoredForm readStoredForm(const DesignRecord& record, std::size_t imageCount) {
     for (std::size_t index = 0; index < imageCount; ++index)
         if (!holders[index])
             fail("picture holder " + std::to_string(index) + " is missing");
-    return stored;
+    return form;
 }
 
 } // namespace design

@@ -1,21 +1,46 @@
 #pragma once
 
 #include "design/DesignRecord.h"
-#include "runtime/FormDesign.h"
+#include "design/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace design {
 
-// The window's design as its record stores it, with the holders' pictures
-// still as JPEG streams: `streams[i]` belongs to `form.images[i]`, whose
-// picture is empty until decoded.
+// The window's design as its record stores it: the values the window and its
+// controls are built from, and each picture holder's JPEG stream, not yet
+// decoded. The streams point into the record, which must outlive this.
+struct StoredPictureBox {
+    std::string name;
+    TwipsRect rect;
+    Scale scale;
+};
+
+struct StoredTimer {
+    std::string name;
+    std::int32_t interval = 0; // milliseconds
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+};
+
+struct StoredImage {
+    std::string name;
+    std::int16_t index = 0;
+    TwipsRect rect;
+    std::span<const std::uint8_t> stream;
+};
+
 struct StoredForm {
-    runtime::FormDesign form;
-    std::vector<std::span<const std::uint8_t>> streams;
+    std::string name;
+    std::string caption;
+    TwipsRect clientArea;
+    StoredPictureBox pictureBox;
+    StoredTimer timer;
+    std::vector<StoredImage> images; // in stored order, not index order
 };
 
 // Takes the window, its picture area, its timer and its picture holders out

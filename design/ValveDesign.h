@@ -1,8 +1,8 @@
 #pragma once
 
 #include "design/DesignTree.h"
+#include "design/Geometry.h"
 #include "design/Guid.h"
-#include "runtime/FormDesign.h"
 
 #include <array>
 #include <cstddef>
@@ -40,20 +40,20 @@ inline constexpr std::string_view kCaption =
 static_assert(kCaption.size() == 138);
 
 // Twips: 3, 29, 799 and 602 pixels at 15 twips a pixel.
-inline constexpr runtime::TwipsRect kClientArea{45, 435, 11985, 9030};
+inline constexpr TwipsRect kClientArea{45, 435, 11985, 9030};
 
 // Larger than the client area on purpose: it lies under the whole of it.
-inline constexpr runtime::TwipsRect kPictureBoxRect{0, 0, 15255, 11175};
+inline constexpr TwipsRect kPictureBoxRect{0, 0, 15255, 11175};
 
 // The pointer is reported in these units over the picture area.
-inline constexpr runtime::Scale kPictureBoxScale{0, 0.0f, 0.0f, 14.955003f, 14.925012f};
+inline constexpr Scale kPictureBoxScale{0, 0.0f, 0.0f, 14.955003f, 14.925012f};
 
 inline constexpr std::int32_t kTimerInterval = 500; // milliseconds
 inline constexpr std::int32_t kTimerLeft = 840;
 inline constexpr std::int32_t kTimerTop = 1080;
 
 // 800 x 600 picture pixels at 15 twips a pixel.
-inline constexpr runtime::TwipsRect kImageRect{0, 0, 12000, 9000};
+inline constexpr TwipsRect kImageRect{0, 0, 12000, 9000};
 
 inline constexpr std::size_t kImageCount = 19;
 

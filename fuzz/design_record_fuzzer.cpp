@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The seeds hold two pictures.
         const design::StoredForm stored = design::readStoredForm(record, 2);
-        check(stored.streams.size() == stored.form.images.size());
-        for (const auto& stream : stored.streams)
-            check(inside(stream, input) && stream.size() >= 4 && stream.front() == 0xFF &&
-                  stream.back() == 0xD9);
+        check(stored.images.size() == 2);
+        for (const auto& image : stored.images)
+            check(inside(image.stream, input) && image.stream.size() >= 4 &&
+                  image.stream.front() == 0xFF && image.stream.back() == 0xD9);
     } catch (const design::DesignError&) {
     }
     return 0;

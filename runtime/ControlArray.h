@@ -18,12 +18,12 @@ template <typename Control> class ControlArray {
     // The element with this index; a missing one is a run-time error.
     const Control& operator()(std::int16_t index) const {
         for (const Control& element : elements_)
-            if (element.Index() == index)
+            if (element.index() == index)
                 return element;
         throw RuntimeError("Control array element '" + std::to_string(index) + "' doesn't exist");
     }
 
-    std::size_t Count() const { return elements_.size(); }
+    std::size_t count() const { return elements_.size(); }
 
   private:
     std::vector<Control> elements_;

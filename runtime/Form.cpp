@@ -42,7 +42,7 @@ Form::Form(const FormDesign& design) : widget_(std::make_unique<FormWidget>(*thi
 
 Form::~Form() = default;
 
-void Form::Show() {
+void Form::show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), widget_->size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -55,7 +55,7 @@ void Form::Show() {
     widget_->activateWindow();
 }
 
-void Form::Hide() {
+void Form::hide() {
     widget_->hide();
 }
 

@@ -26,8 +26,8 @@ class Form {
 
     // Shows the window and makes it the active one, also where no window
     // manager would do so.
-    void Show();
-    void Hide();
+    void show();
+    void hide();
 
     std::string caption() const;
 

@@ -11,7 +11,7 @@ class Image {
   public:
     Image(std::int16_t index, Picture picture) : index_(index), picture_(std::move(picture)) {}
 
-    std::int16_t Index() const { return index_; }
+    std::int16_t index() const { return index_; }
     // A shared reference to the picture it holds.
     const Picture& picture() const { return picture_; }
 

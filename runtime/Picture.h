@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QImage;
@@ -14,12 +13,11 @@ class Picture {
   public:
     Picture() = default;
 
-    // Makes a picture of width x height pixels, 3 bytes a pixel in R, G, B order.
-    // `fill` writes the pixels straight into the picture's own storage, rows
-    // `stride` bytes apart, so a decoder needs no buffer of its own. An exception
-    // from `fill` passes on and no picture is made.
-    using Fill = std::function<void(std::uint8_t* pixels, int stride)>;
-    static Picture fromRgb(int width, int height, const Fill& fill);
+    // Takes over `pixels` as they are, without a copy: width x height pixels,
+    // 3 bytes a pixel in R, G, B order, rows `stride` bytes apart. A size that
+    // cannot be a picture throws RuntimeError.
+    static Picture adoptRgb(int width, int height, int stride,
+                            std::unique_ptr<std::uint8_t[]> pixels);
 
     bool isEmpty() const { return !image_; }
     int width() const;
@@ -31,9 +29,6 @@ class Picture {
     // True when both refer to the very same picture (or both are empty): a
     // shared reference, not an equal copy.
     bool sharesWith(const Picture& other) const { return image_ == other.image_; }
-
-    // How many references share this picture (0 for the empty picture).
-    long useCount() const { return image_.use_count(); }
 
     // For the run time's own drawing.
     const QImage* image() const { return image_.get(); }

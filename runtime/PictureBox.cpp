@@ -39,18 +39,28 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers) {
 
 class PictureBoxWidget : public QWidget {
   public:
-    PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(&box) {
         setFocusPolicy(Qt::StrongFocus);
         // Pointer moves count without a button held.
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    ~PictureBoxWidget() override {
+        if (box_)
+            box_->widget_ = nullptr;
+    }
+
+    // The control is gone: the area stays, blank and deaf, until its window goes.
+    void forgetControl() { box_ = nullptr; }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
-        if (const QImage* image = box_.picture_.image())
+        if (!box_)
+            return;
+        if (const QImage* image = box_->picture_.image())
             painter.drawImage(QPoint(0, 0), *image);
     }
 
@@ -60,11 +70,12 @@ class PictureBoxWidget : public QWidget {
         if (text.isEmpty() && event->key() == Qt::Key_Escape)
             text = QChar(27);
         for (const QChar character : text) {
-            if (!box_.onKeyPress)
+            // A handler may end the program, and with it the control.
+            if (!box_ || !box_->onKeyPress)
                 break;
             Program::dispatch([&] {
                 auto keyAscii = static_cast<std::int16_t>(character.unicode());
-                box_.onKeyPress(keyAscii);
+                box_->onKeyPress(keyAscii);
             });
         }
     }
@@ -73,16 +84,16 @@ class PictureBoxWidget : public QWidget {
     bool focusNextPrevChild(bool) override { return false; }
 
     void mouseMoveEvent(QMouseEvent* event) override {
-        if (!box_.onMouseMove)
+        if (!box_ || !box_->onMouseMove)
             return;
         const QPointF at = event->position();
-        const Scale& scale = box_.scale_;
+        const Scale& scale = box_->scale_;
         Program::dispatch([&] {
             auto button = buttonState(event->buttons());
             auto shift = shiftState(event->modifiers());
             auto x = static_cast<float>(scale.left + at.x() * scale.width / width());
             auto y = static_cast<float>(scale.top + at.y() * scale.height / height());
-            box_.onMouseMove(button, shift, x, y);
+            box_->onMouseMove(button, shift, x, y);
         });
     }
 
@@ -96,8 +107,8 @@ class PictureBoxWidget : public QWidget {
         if (event->button() != Qt::LeftButton || !pressed_)
             return;
         pressed_ = false;
-        if (rect().contains(event->position().toPoint()) && box_.onClick)
-            Program::dispatch(box_.onClick);
+        if (rect().contains(event->position().toPoint()) && box_ && box_->onClick)
+            Program::dispatch(box_->onClick);
     }
 
     // The second press of a double-click gives the double-click, not a press,
@@ -106,33 +117,37 @@ class PictureBoxWidget : public QWidget {
         if (event->button() != Qt::LeftButton)
             return;
         pressed_ = false;
-        if (box_.onDblClick)
-            Program::dispatch(box_.onDblClick);
+        if (box_ && box_->onDblClick)
+            Program::dispatch(box_->onDblClick);
     }
 
   private:
-    PictureBox& box_;
+    PictureBox* box_;
     bool pressed_ = false;
 };
 
 PictureBox::PictureBox(Form& parent, const PictureBoxDesign& design)
-    : scale_(design.scale), widget_(std::make_unique<PictureBoxWidget>(*this, parent.widget())) {
+    : scale_(design.scale), widget_(new PictureBoxWidget(*this, parent.widget())) {
     widget_->setGeometry(twipsToPixels(design.rect.left), twipsToPixels(design.rect.top),
                          twipsToPixels(design.rect.width), twipsToPixels(design.rect.height));
     widget_->setFocus();
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+    if (widget_)
+        widget_->forgetControl();
+}
 
 void PictureBox::setPicture(const Picture& picture) {
     if (picture.sharesWith(picture_))
         return;
     picture_ = picture;
-    widget_->update();
+    if (widget_)
+        widget_->update();
 }
 
 QWidget* PictureBox::widget() const {
-    return widget_.get();
+    return widget_;
 }
 
 } // namespace runtime

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -37,13 +36,18 @@ class PictureBox {
 
     const Scale& scale() const { return scale_; }
 
+    // The toolkit's widget, for the run time and for tests; null once the
+    // window that owns it is gone.
     QWidget* widget() const;
 
   private:
     friend class PictureBoxWidget;
     Picture picture_;
     Scale scale_;
-    std::unique_ptr<PictureBoxWidget> widget_;
+    // Owned by the window's widget, its parent, as every child widget is. Each
+    // side forgets the other when it goes first, so neither order of tearing
+    // down leaves a dangling link.
+    PictureBoxWidget* widget_ = nullptr;
 };
 
 } // namespace runtime

@@ -28,7 +28,7 @@ class Timer {
     // to creep or flicker instead of speeding up. Setting the interval it
     // already has leaves the running count alone, so a stream of equal
     // settings cannot hold the tick back.
-    std::int32_t Interval() const { return interval_; }
+    std::int32_t interval() const { return interval_; }
     void setInterval(std::int32_t milliseconds);
 
     // The period the ticks really come at, 0 while stopped.

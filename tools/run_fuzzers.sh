@@ -8,7 +8,7 @@ seconds="${1:-60}"
 build="${BUILD_DIR:-build-fuzz}"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBROVASK_FUZZ=ON >/dev/null
+  -DBUILD_TESTING=ON -DBROVASK_FUZZ=ON -DBROVASK_WERROR=ON >/dev/null
 cmake --build "$build" --target design_record_fuzzer picture_wrapper_fuzzer
 
 mkdir -p "$build/findings"

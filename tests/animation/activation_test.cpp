@@ -56,7 +56,7 @@ TEST(Activation, FillsEachEntryFromTheHolderMirroredAndSetsTheConstants) {
 
 TEST(Activation, ShowingTheWindowActivatesItAndThePlaybackStarts) {
     TestWindow window;
-    window->Show();
+    window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->v2, 18);

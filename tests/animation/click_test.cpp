@@ -115,7 +115,7 @@ TEST_P(Click, TogglesAndCopies) {
     // speed and the picture shown.
     EXPECT_EQ(window->l, 9);
     EXPECT_EQ(window->XYold, 3.5f);
-    EXPECT_EQ(window->Timer1.Interval(), 500);
+    EXPECT_EQ(window->Timer1.interval(), 500);
     EXPECT_EQ(shownHolder(*window), shown);
     EXPECT_TRUE(window.errors.empty());
 }
@@ -252,7 +252,7 @@ TEST_P(DoubleClickEnds, WithHandDriveOnOrOff) {
     EXPECT_EQ(toggleOf(*window), toggle);
     EXPECT_EQ(window->l, 6);
     EXPECT_EQ(window->XYold, xyOld);
-    EXPECT_EQ(window->Timer1.Interval(), 1);
+    EXPECT_EQ(window->Timer1.interval(), 1);
     EXPECT_EQ(runtime::Program::exitStatus(), 0);
     EXPECT_TRUE(window.errors.empty());
 }

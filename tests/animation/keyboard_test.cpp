@@ -65,7 +65,7 @@ TEST_P(Key, StoresItsCode) {
     window->n = kUntouchedN;
     window->spe = kUntouchedSpe;
     const std::int16_t l = window->l, m = window->m, mm = window->mm, nm = window->nm;
-    const std::int32_t interval = window->Timer1.Interval();
+    const std::int32_t interval = window->Timer1.interval();
 
     type(*window, row.key, QString::fromUtf16(row.text), row.modifiers);
 
@@ -76,7 +76,7 @@ TEST_P(Key, StoresItsCode) {
     EXPECT_EQ(window->m, m);
     EXPECT_EQ(window->mm, mm);
     EXPECT_EQ(window->nm, nm);
-    EXPECT_EQ(window->Timer1.Interval(), interval);
+    EXPECT_EQ(window->Timer1.interval(), interval);
     EXPECT_FALSE(runtime::Program::hasEnded());
 }
 
@@ -131,7 +131,7 @@ TEST_P(Esc, EndsTheProgramAtOnce) {
     const EscRow& row = GetParam();
     TestWindow window;
     window->Form_Activate();
-    window->Show();
+    window->show();
     window->n = row.n;
     window->nm = row.nm;
     const std::int16_t l = window->l;

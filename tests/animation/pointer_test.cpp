@@ -75,7 +75,7 @@ TEST_P(Interval, FollowsTheProduct) {
 
         move(*window, row.x, row.y, keys);
 
-        EXPECT_EQ(window->Timer1.Interval(), row.interval);
+        EXPECT_EQ(window->Timer1.interval(), row.interval);
         EXPECT_EQ(window->Timer1.periodMs(), row.periodMs);
         EXPECT_EQ(window->XYold, row.x + row.y);
         // The speed is all a move changes with hand-drive off.
@@ -103,7 +103,7 @@ TEST(IntervalStop, LastsUntilAMoveOverTheArea) {
 
     move(*window, 3, 4);
 
-    EXPECT_EQ(window->Timer1.Interval(), 1);
+    EXPECT_EQ(window->Timer1.interval(), 1);
     EXPECT_EQ(window->Timer1.periodMs(), 16);
     EXPECT_EQ(window->n, -2);
     EXPECT_TRUE(window.errors.empty());
@@ -142,7 +142,7 @@ TEST_P(PointerFailure, IsARunTimeError) {
     EXPECT_NE(runtime::Program::exitStatus(), 0);
     EXPECT_EQ(window->XYold, 6);
     EXPECT_EQ(window->n, 1);
-    EXPECT_EQ(window->Timer1.Interval(), 500);
+    EXPECT_EQ(window->Timer1.interval(), 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PointerFailure, ::testing::ValuesIn(kFailures),
@@ -201,7 +201,7 @@ TEST_P(HandDrive, StepsByDirection) {
             EXPECT_EQ(window->XYold, at.x + at.y);
         }
         EXPECT_EQ(window->n, row.n);
-        EXPECT_EQ(window->Timer1.Interval(), row.interval);
+        EXPECT_EQ(window->Timer1.interval(), row.interval);
         EXPECT_EQ(window->Timer1.periodMs(), period);
         EXPECT_EQ(window->l, 5);
 
@@ -221,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, HandDrive, ::testing::ValuesIn(kHandDrive),
 using PointerEvents = testing_support::ShownWindowTest;
 
 TEST_F(PointerEvents, AMoveWithoutAButtonSetsTheInterval) {
-    ASSERT_EQ(window->Timer1.Interval(), 500);
+    ASSERT_EQ(window->Timer1.interval(), 500);
 
     QTest::mouseMove(handle, QPoint(400, 300));
 
-    EXPECT_EQ(window->Timer1.Interval(), 1);
+    EXPECT_EQ(window->Timer1.interval(), 1);
     EXPECT_EQ(window->Timer1.periodMs(), 16);
     // X and Y come in the area's scale: 1017 pixels make 14.955003 units
     // across, 745 pixels 14.925012 down.
@@ -240,15 +240,15 @@ TEST_F(PointerEvents, ADragFarLeftStopsTheTicksAndAMoveBackStartsThem) {
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(10, 300));
     // 1360 pixels left of the area is X = -20, 600 down is Y = 12.02: X x Y = -240.4.
     QTest::mouseMove(handle, QPoint(-1360, 600));
-    EXPECT_EQ(window->Timer1.Interval(), 1);
+    EXPECT_EQ(window->Timer1.interval(), 1);
     EXPECT_EQ(window->Timer1.periodMs(), 16);
     // At X = -30, X x Y = -360.6.
     QTest::mouseMove(handle, QPoint(-2040, 600));
-    EXPECT_EQ(window->Timer1.Interval(), 0);
+    EXPECT_EQ(window->Timer1.interval(), 0);
     EXPECT_EQ(window->Timer1.periodMs(), 0);
     // At X = -73.5, X x Y = -883.7.
     QTest::mouseMove(handle, QPoint(-5000, 600));
-    EXPECT_EQ(window->Timer1.Interval(), -1);
+    EXPECT_EQ(window->Timer1.interval(), -1);
     EXPECT_EQ(window->Timer1.periodMs(), 0);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(-5000, 600));
     EXPECT_TRUE(window.errors.empty());
@@ -256,7 +256,7 @@ TEST_F(PointerEvents, ADragFarLeftStopsTheTicksAndAMoveBackStartsThem) {
     EXPECT_EQ(window->nm, 0); // released off the area: no click
 
     QTest::mouseMove(handle, QPoint(100, 100));
-    EXPECT_EQ(window->Timer1.Interval(), 1);
+    EXPECT_EQ(window->Timer1.interval(), 1);
     EXPECT_EQ(window->Timer1.periodMs(), 16);
 }
 

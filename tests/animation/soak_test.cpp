@@ -3,7 +3,7 @@
 // stays within its invariants throughout and resident memory stays flat.
 #include "animation/window.h"
 #include "design/EmbeddedRecord.h"
-#include "design/FormDesignLoader.h"
+#include "runtime/FormLoader.h"
 #include "runtime/Program.h"
 
 #include <QCoreApplication>
@@ -41,8 +41,9 @@ TEST(Soak, HundredThousandTicksAndPointerMovesAtTheFastestPace) {
     constexpr int kRounds = 100'000;
     constexpr int kWarmUp = 10'000;
     runtime::Program::resetForTesting();
-    Brovask_Valve window(design::loadFormDesign(design::embeddedRecord()));
-    window.Show();
+    Brovask_Valve window(
+        runtime::loadFormDesign(design::embeddedRecord(), Brovask_Valve::kHolderCount));
+    window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
     QCoreApplication::processEvents();
 
@@ -73,11 +74,11 @@ TEST(Soak, HundredThousandTicksAndPointerMovesAtTheFastestPace) {
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(runtime::Program::hasEnded());
-    EXPECT_EQ(window.Timer1.Interval(), 1);
+    EXPECT_EQ(window.Timer1.interval(), 1);
     const long growth = residentKilobytes() - residentAfterWarmUp;
     EXPECT_LE(growth, 1024) << "resident memory grew by " << growth << " kB";
     RecordProperty("resident_growth_kB", std::to_string(growth));
-    window.Hide();
+    window.hide();
 }
 
 } // namespace

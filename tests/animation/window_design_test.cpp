@@ -2,7 +2,7 @@
 // carries.
 #include "animation/window.h"
 #include "design/EmbeddedRecord.h"
-#include "design/FormDesignLoader.h"
+#include "runtime/FormLoader.h"
 #include "runtime/Program.h"
 
 #include <QTest>
@@ -13,8 +13,9 @@ namespace {
 
 TEST(WindowDesign, TheRunningWindowIsBuiltFromTheCarriedRecord) {
     runtime::Program::resetForTesting();
-    Brovask_Valve window(design::loadFormDesign(design::embeddedRecord()));
-    window.Show();
+    Brovask_Valve window(
+        runtime::loadFormDesign(design::embeddedRecord(), Brovask_Valve::kHolderCount));
+    window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
 
     const std::string caption = window.caption();
@@ -26,18 +27,18 @@ TEST(WindowDesign, TheRunningWindowIsBuiltFromTheCarriedRecord) {
     EXPECT_EQ(window.Picture1.scale().mode, 0);
     EXPECT_EQ(window.Picture1.scale().width, 14.955003f);
     EXPECT_EQ(window.Picture1.scale().height, 14.925012f);
-    EXPECT_EQ(window.Timer1.Interval(), 500);
+    EXPECT_EQ(window.Timer1.interval(), 500);
     EXPECT_EQ(window.Timer1.periodMs(), 500);
     EXPECT_TRUE(window.Picture1.picture().isEmpty());
     EXPECT_TRUE(window.Picture1.widget()->hasFocus());
 
-    ASSERT_EQ(window.Image1.Count(), 19u);
+    ASSERT_EQ(window.Image1.count(), 19u);
     for (std::int16_t index = 0; index <= 18; ++index) {
         const runtime::Picture& picture = window.Image1(index).picture();
         EXPECT_EQ(picture.width(), 800) << "holder " << index;
         EXPECT_EQ(picture.height(), 600) << "holder " << index;
     }
-    window.Hide();
+    window.hide();
 }
 
 } // namespace

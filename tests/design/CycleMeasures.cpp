@@ -88,7 +88,7 @@ int holderAtStep(int step) {
 }
 
 CycleMeasures measureCycle() {
-    std::vector<runtime::Picture> pictures;
+    std::vector<design::Pixels> pictures;
     for (int step = 0; step < cycleSteps; ++step)
         pictures.push_back(design::decodeJpeg(readFrame(holderAtStep(step))));
 

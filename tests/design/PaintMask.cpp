@@ -21,11 +21,11 @@ bool isPaint(Paint paint, const std::uint8_t* rgb) {
     return false;
 }
 
-PaintMask::PaintMask(const runtime::Picture& picture, Paint paint)
-    : width_(picture.width()), height_(picture.height()),
+PaintMask::PaintMask(const design::Pixels& picture, Paint paint)
+    : width_(picture.width), height_(picture.height),
       set_(static_cast<std::size_t>(width_) * height_) {
     for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* row = picture.rgbRow(y);
+        const std::uint8_t* row = picture.row(y);
         for (int x = 0; x < width_; ++x)
             set_[static_cast<std::size_t>(y) * width_ + x] = isPaint(paint, row + 3 * x);
     }

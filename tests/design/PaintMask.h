@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Picture.h"
+#include "design/Pixels.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +24,7 @@ struct Point {
 // The pixels of one paint in a picture, as a mask of the picture's size.
 class PaintMask {
   public:
-    PaintMask(const runtime::Picture& picture, Paint paint);
+    PaintMask(const design::Pixels& picture, Paint paint);
 
     int width() const { return width_; }
     int height() const { return height_; }

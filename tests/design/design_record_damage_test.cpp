@@ -1,14 +1,15 @@
 // A damaged design record is refused with an error that says what is wrong
 // and where; it never crashes, hangs or reads outside the record. Run under
 // AddressSanitizer, every case here is also a check for reads out of bounds.
-#include "DesignFixture.h"
+#include "support/DesignFixture.h"
 #include "support/RowName.h"
 
 #include "design/DesignError.h"
 #include "design/DesignRecordReader.h"
 #include "design/DesignRecordWriter.h"
-#include "design/FormDesignLoader.h"
 #include "design/ValveDesign.h"
+#include "runtime/FormLoader.h"
+#include "runtime/RuntimeError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,15 +27,15 @@ constexpr std::size_t kHolders = 2;
 
 void expectRefused(const Bytes& bytes, const std::string& message) {
     try {
-        design::loadFormDesign(bytes, kHolders);
+        runtime::loadFormDesign(bytes, kHolders);
         FAIL() << "damaged record was read";
-    } catch (const design::DesignError& error) {
+    } catch (const runtime::RuntimeError& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr(message));
     }
 }
 
 TEST(DamagedDesignRecord, FixtureItselfIsSound) {
-    EXPECT_EQ(design::loadFormDesign(design_fixture::twoPictureRecord(), kHolders).images.size(),
+    EXPECT_EQ(runtime::loadFormDesign(design_fixture::twoPictureRecord(), kHolders).images.size(),
               kHolders);
 }
 
@@ -42,7 +43,7 @@ TEST(DamagedDesignRecord, EveryTruncationIsRefused) {
     const Bytes whole = design_fixture::twoPictureRecord();
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        EXPECT_THROW(design::loadFormDesign(cut, kHolders), design::DesignError)
+        EXPECT_THROW(runtime::loadFormDesign(cut, kHolders), runtime::RuntimeError)
             << "cut at " << size;
     }
 }
@@ -54,7 +55,7 @@ TEST(DamagedDesignRecord, EveryTruncationWithAgreeingTotalLengthIsRefused) {
     for (std::size_t size = 93; size < whole.size(); ++size) {
         Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
         putU32(cut, 89, static_cast<std::uint32_t>(size - 89));
-        EXPECT_THROW(design::loadFormDesign(cut, kHolders), design::DesignError)
+        EXPECT_THROW(runtime::loadFormDesign(cut, kHolders), runtime::RuntimeError)
             << "cut at " << size;
     }
 }
@@ -203,9 +204,9 @@ TEST(DamagedDesignRecord, MissingHolderIsNamed) {
     tree.window.children.pop_back();
     const Bytes bytes = design::DesignRecordWriter().write(tree);
     try {
-        design::loadFormDesign(bytes, 3);
+        runtime::loadFormDesign(bytes, 3);
         FAIL() << "record without holder 1 was read";
-    } catch (const design::DesignError& error) {
+    } catch (const runtime::RuntimeError& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr("picture holder 1 is missing"));
     }
 }

@@ -3,8 +3,8 @@
 #include "design/DesignRecordReader.h"
 #include "design/DesignRecordWriter.h"
 #include "design/EmbeddedRecord.h"
-#include "design/FormDesignLoader.h"
 #include "design/ValveDesign.h"
+#include "runtime/FormLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +206,7 @@ TEST_F(RealRecord, HoldersStandZeroFirstThenByFallingIndexEachWithItsIndexTwice)
 }
 
 TEST_F(RealRecord, LoadsWithEveryPictureDecoded) {
-    const runtime::FormDesign form = design::loadFormDesign(record);
+    const runtime::FormDesign form = runtime::loadFormDesign(record, design::valve::kImageCount);
     EXPECT_EQ(form.caption, design::valve::kCaption);
     EXPECT_EQ(form.clientArea.width, 11985);
     EXPECT_EQ(form.clientArea.height, 9030);

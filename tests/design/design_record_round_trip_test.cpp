@@ -1,13 +1,13 @@
 // Writer to reader and back, on a record of two tiny pictures: the tree, the
 // window's values and the pictures all come back as they were designed.
-#include "DesignFixture.h"
+#include "support/DesignFixture.h"
 
 #include "design/DesignError.h"
 #include "design/DesignRecordReader.h"
 #include "design/DesignRecordWriter.h"
-#include "design/FormDesignLoader.h"
 #include "design/RecordFormat.h"
 #include "design/ValveDesign.h"
+#include "runtime/FormLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace valve = design::valve;
 
 namespace {
 
-void expectRect(const runtime::TwipsRect& actual, const runtime::TwipsRect& expected) {
+void expectRect(const runtime::TwipsRect& actual, const design::TwipsRect& expected) {
     EXPECT_EQ(actual.left, expected.left);
     EXPECT_EQ(actual.top, expected.top);
     EXPECT_EQ(actual.width, expected.width);
@@ -74,7 +74,7 @@ TEST(DesignRecordRoundTrip, TreeComesBackInStoredOrder) {
 }
 
 TEST(DesignRecordRoundTrip, WindowDesignComesBackWithItsPictures) {
-    const runtime::FormDesign form = design::loadFormDesign(design_fixture::twoPictureRecord(), 2);
+    const runtime::FormDesign form = runtime::loadFormDesign(design_fixture::twoPictureRecord(), 2);
 
     EXPECT_EQ(form.name, valve::kWindowName);
     EXPECT_EQ(form.caption, valve::kCaption);
@@ -109,7 +109,7 @@ TEST(DesignRecordRoundTrip, HoldersAreStoredZeroFirstThenByFallingIndex) {
         pictures.push_back(design_fixture::flatJpeg(8, 8, {shade, shade, shade}));
     const Bytes bytes = design::DesignRecordWriter().write(valve::designTree(pictures));
 
-    const runtime::FormDesign form = design::loadFormDesign(bytes, 5);
+    const runtime::FormDesign form = runtime::loadFormDesign(bytes, 5);
     std::vector<int> order;
     for (const auto& image : form.images)
         order.push_back(image.index);
@@ -132,7 +132,7 @@ TEST(DesignRecordRoundTrip, UnknownPropertyIsPassedOverByTheRecordLength) {
     ASSERT_EQ(record.records.size(), 5u);
     EXPECT_EQ(record.records[1].lengthOffset, 309u);
 
-    const runtime::FormDesign form = design::loadFormDesign(bytes, 2);
+    const runtime::FormDesign form = runtime::loadFormDesign(bytes, 2);
     EXPECT_EQ(form.caption, valve::kCaption);
     EXPECT_EQ(form.clientArea.width, 0) << "the client area stood after the unknown code";
     EXPECT_EQ(form.images.size(), 2u);

@@ -50,14 +50,14 @@ TEST(FrameEncoder, HeaderOfAFullSizeFrameIsTheCommittedSetsHeader) {
 TEST(FrameEncoder, DecodesBackNearlyUnchanged) {
     const int width = 64, height = 48, stride = 3 * width;
     const auto rgb = gradient(width, height, stride);
-    const runtime::Picture picture =
+    const design::Pixels picture =
         design::decodeJpeg(tools::encodeFrame(rgb, width, height, stride));
-    ASSERT_EQ(picture.width(), width);
-    ASSERT_EQ(picture.height(), height);
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
     int worst = 0;
     for (int y = 0; y < height; ++y)
         for (int i = 0; i < 3 * width; ++i)
-            worst = std::max(worst, std::abs(picture.rgbRow(y)[i] - rgb[y * stride + i]));
+            worst = std::max(worst, std::abs(picture.row(y)[i] - rgb[y * stride + i]));
     EXPECT_LE(worst, 4);
 }
 

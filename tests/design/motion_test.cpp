@@ -102,25 +102,25 @@ TEST_F(Motion, CrankTurnsClockwiseOneStepPerPicture) {
     EXPECT_NEAR(turned, -2 * std::numbers::pi, 1e-9) << "one whole turn over the cycle";
 }
 
-double meanDifference(const runtime::Picture& a, const runtime::Picture& b) {
+double meanDifference(const design::Pixels& a, const design::Pixels& b) {
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int i = 0; i < 3 * a.width(); ++i)
-            sum += std::abs(a.rgbRow(y)[i] - b.rgbRow(y)[i]);
-    return sum / (3.0 * a.width() * a.height());
+    for (int y = 0; y < a.height; ++y)
+        for (int i = 0; i < 3 * a.width; ++i)
+            sum += std::abs(a.row(y)[i] - b.row(y)[i]);
+    return sum / (3.0 * a.width * a.height);
 }
 
 TEST(Overview, DiffersClearlyFromEveryCyclePicture) {
-    const runtime::Picture overview = design::decodeJpeg(test::readFrame(0));
-    runtime::Picture previous = design::decodeJpeg(test::readFrame(cycleSteps));
+    const design::Pixels overview = design::decodeJpeg(test::readFrame(0));
+    design::Pixels previous = design::decodeJpeg(test::readFrame(cycleSteps));
     double largestStep = 0;
     for (int holder = 1; holder <= cycleSteps; ++holder) {
-        const runtime::Picture picture = design::decodeJpeg(test::readFrame(holder));
-        ASSERT_EQ(picture.width(), overview.width());
-        ASSERT_EQ(picture.height(), overview.height());
+        design::Pixels picture = design::decodeJpeg(test::readFrame(holder));
+        ASSERT_EQ(picture.width, overview.width);
+        ASSERT_EQ(picture.height, overview.height);
         EXPECT_GT(meanDifference(overview, picture), 20.0) << "holder " << holder;
         largestStep = std::max(largestStep, meanDifference(previous, picture));
-        previous = picture;
+        previous = std::move(picture);
     }
     // Neighbours in the cycle differ only where the parts move: the yardstick
     // that makes the overview's difference a clear one.

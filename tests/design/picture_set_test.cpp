@@ -24,15 +24,15 @@ TEST_P(PictureSetTest, ScanRunsPlainToEoiWithNothingAfter) {
 
 TEST_P(PictureSetTest, DecodesTo800By600InColour) {
     const auto stream = test::readFrame(GetParam());
-    const runtime::Picture picture = design::decodeJpeg(stream);
-    ASSERT_EQ(picture.width(), 800);
-    ASSERT_EQ(picture.height(), 600);
+    const design::Pixels picture = design::decodeJpeg(stream);
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 600);
     // A grey picture would decode to three equal components everywhere; the
     // set's parts are painted in strong colours.
     long coloured = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const std::uint8_t* row = picture.rgbRow(y);
-        for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = picture.row(y);
+        for (int x = 0; x < picture.width; ++x) {
             const auto [low, high] = std::minmax({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
             coloured += high - low > 80;
         }

@@ -1,6 +1,6 @@
 // The picture wrapper: what is written, what is read back, and a damaged
 // wrapper refused with its own error, never read past its end.
-#include "DesignFixture.h"
+#include "support/DesignFixture.h"
 #include "support/RowName.h"
 
 #include "design/DesignError.h"

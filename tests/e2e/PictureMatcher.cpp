@@ -45,19 +45,19 @@ std::string Shown::describe() const {
     return "holder " + std::to_string(holder);
 }
 
-PictureMatcher::PictureMatcher(const std::vector<runtime::Picture>& holders, int clientWidth,
+PictureMatcher::PictureMatcher(const std::vector<design::Pixels>& holders, int clientWidth,
                                int clientHeight)
     : clientWidth_(clientWidth), clientHeight_(clientHeight) {
-    for (const runtime::Picture& picture : holders) {
+    for (const design::Pixels& picture : holders) {
         std::vector<std::uint8_t>& samples = samples_.emplace_back();
-        if (picture.isEmpty())
+        if (!picture.bytes)
             continue;
         if (width_ == 0) {
-            width_ = std::min(picture.width(), clientWidth);
-            height_ = std::min(picture.height(), clientHeight);
+            width_ = std::min(picture.width, clientWidth);
+            height_ = std::min(picture.height, clientHeight);
         }
         for (int y = 0; y < height_; y += kStep) {
-            const std::uint8_t* row = picture.rgbRow(y);
+            const std::uint8_t* row = picture.row(y);
             for (int x = 0; x < width_; x += kStep)
                 samples.insert(samples.end(), row + 3 * x, row + 3 * x + 3);
         }

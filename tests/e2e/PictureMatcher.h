@@ -2,7 +2,7 @@
 
 #include "Screenshot.h"
 
-#include "runtime/Picture.h"
+#include "design/Pixels.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct Shown {
 class PictureMatcher {
   public:
     // `clientWidth` x `clientHeight`: the size of the screenshots it is given.
-    PictureMatcher(const std::vector<runtime::Picture>& holders, int clientWidth, int clientHeight);
+    PictureMatcher(const std::vector<design::Pixels>& holders, int clientWidth, int clientHeight);
 
     Shown identify(const Screenshot& shot) const;
 

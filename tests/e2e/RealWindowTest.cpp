@@ -7,8 +7,8 @@ namespace e2e {
 namespace {
 
 // Decoded once for all the tests of the run.
-const std::vector<runtime::Picture>& references() {
-    static const std::vector<runtime::Picture> pictures = referencePictures();
+const std::vector<design::Pixels>& references() {
+    static const std::vector<design::Pixels> pictures = referencePictures();
     return pictures;
 }
 

@@ -10,9 +10,9 @@
 
 namespace e2e {
 
-std::vector<runtime::Picture> referencePictures() {
+std::vector<design::Pixels> referencePictures() {
     constexpr int kHolders = 19;
-    std::vector<runtime::Picture> pictures;
+    std::vector<design::Pixels> pictures;
     for (int holder = 0; holder < kHolders; ++holder) {
         char name[32];
         std::snprintf(name, sizeof name, "image1_%02d.jpg", holder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Picture.h"
+#include "design/Pixels.h"
 
 #include <vector>
 
@@ -9,6 +9,6 @@ namespace e2e {
 // The pictures the program must show, by holder index 0 ... 18, decoded here
 // from the committed frames in assets/frames: what the screen is compared
 // with comes from the source, not from the program's own record.
-std::vector<runtime::Picture> referencePictures();
+std::vector<design::Pixels> referencePictures();
 
 } // namespace e2e

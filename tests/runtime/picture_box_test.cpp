@@ -36,7 +36,7 @@ class PictureBoxTest : public ::testing::Test {
     }
 
     void show() {
-        form.Show();
+        form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
         handle = form.widget()->windowHandle();
         ASSERT_NE(handle, nullptr);

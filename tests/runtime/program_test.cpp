@@ -37,7 +37,7 @@ TEST(Program, ARunTimeErrorIsReportedAndEndsWithANonZeroStatus) {
 
 TEST(Program, AnErrorInsideTheEventLoopMakesItReturnTheFailureStatus) {
     TestWindow window;
-    window->Show();
+    window->show();
     window->Timer1.onTimer = [] { throw runtime::RuntimeError("Overflow"); };
     window->Timer1.setInterval(1);
     EXPECT_EQ(execWithin5Seconds(), 1);
@@ -54,7 +54,7 @@ TEST(Program, AnyOtherExceptionIsReportedTheSameWay) {
 
 TEST(Program, EndInsideTheEventLoopReturnsStatusZero) {
     TestWindow window;
-    window->Show();
+    window->show();
     QTimer::singleShot(0, [&] { runtime::Program::dispatch(window->Picture1.onDblClick); });
     EXPECT_EQ(execWithin5Seconds(), 0);
     EXPECT_TRUE(runtime::Program::hasEnded());
@@ -63,7 +63,7 @@ TEST(Program, EndInsideTheEventLoopReturnsStatusZero) {
 
 TEST(Program, ClosingTheWindowEndsTheProgram) {
     TestWindow window;
-    window->Show();
+    window->show();
     QTimer::singleShot(0, [&] { window->widget()->close(); });
     EXPECT_EQ(execWithin5Seconds(), 0);
     EXPECT_TRUE(runtime::Program::hasEnded());

@@ -57,7 +57,7 @@ class TimerInterval : public TimerTest, public ::testing::WithParamInterface<Int
 TEST_P(TimerInterval, ReadsBackAsSetAndTicksNoFasterThanAFrame) {
     const IntervalRow& row = GetParam();
     timer.setInterval(row.set);
-    EXPECT_EQ(timer.Interval(), row.set);
+    EXPECT_EQ(timer.interval(), row.set);
     EXPECT_EQ(timer.periodMs(), row.periodMs);
 }
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TimerInterval, ::testing::ValuesIn(kIntervals),
                          testing_support::NameRowsByWhat());
 
 TEST_F(TimerTest, RunsAtItsStoredIntervalFromTheStart) {
-    EXPECT_EQ(timer.Interval(), 500);
+    EXPECT_EQ(timer.interval(), 500);
     EXPECT_EQ(timer.periodMs(), 500);
 }
 
@@ -76,7 +76,7 @@ TEST_F(TimerTest, AtOneMillisecondTicksComeAtMostOnceAFrame) {
 
     EXPECT_LE(ticks, elapsed / runtime::Timer::kShortestPeriodMs + 5);
     EXPECT_GE(ticks, 3);
-    EXPECT_EQ(timer.Interval(), 1);
+    EXPECT_EQ(timer.interval(), 1);
 }
 
 // The pointer sets the interval at every move, often faster than a frame;
@@ -100,7 +100,7 @@ TEST_P(TimerStop, NoTicksUntilAPositiveInterval) {
     timer.setInterval(GetParam());
     runFor(200);
     EXPECT_EQ(ticks, 0);
-    EXPECT_EQ(timer.Interval(), GetParam());
+    EXPECT_EQ(timer.interval(), GetParam());
 
     timer.setInterval(1);
     runFor(200);

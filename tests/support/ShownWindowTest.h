@@ -14,7 +14,7 @@ namespace testing_support {
 class ShownWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window->Show();
+        window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
         handle = window->widget()->windowHandle();
         ASSERT_NE(handle, nullptr);

@@ -1,28 +1,12 @@
 #include "support/TestWindow.h"
 
+#include "runtime/FormLoader.h"
+#include "support/DesignFixture.h"
+
 namespace testing_support {
 
 runtime::FormDesign smallDesign() {
-    runtime::FormDesign design;
-    design.name = "Brovask_Valve";
-    design.caption = "test window";
-    design.clientArea = {45, 435, 11985, 9030};
-    design.pictureBox = {"Picture1", {0, 0, 15255, 11175}, {0, 0.0f, 0.0f, 14.955003f, 14.925012f}};
-    design.timer = {"Timer1", 500, 840, 1080};
-    // Stored order as in the real design: holder 0 first, then 18 down to 1.
-    std::vector<int> order{0};
-    for (int index = 18; index >= 1; --index)
-        order.push_back(index);
-    for (int index : order) {
-        auto picture = runtime::Picture::fromRgb(4, 3, [index](std::uint8_t* pixels, int stride) {
-            for (int y = 0; y < 3; ++y)
-                for (int x = 0; x < 4 * 3; ++x)
-                    pixels[y * stride + x] = static_cast<std::uint8_t>(index * 10 + 5);
-        });
-        design.images.push_back(
-            {"Image1", static_cast<std::int16_t>(index), picture, {0, 0, 12000, 9000}});
-    }
-    return design;
+    return runtime::loadFormDesign(design_fixture::smallValveRecord(), Brovask_Valve::kHolderCount);
 }
 
 TestWindow::TestWindow() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A window built from a small design: the real layout and values, with 19
-// tiny pictures each of its own colour, so tests can tell which holder's
-// picture is shown.
+// A window built from a small design: the real record with every value the
+// program carries, but 19 tiny pictures each of its own grey, so tests can
+// tell which holder's picture is shown.
 #include "animation/window.h"
 #include "runtime/FormDesign.h"
 #include "runtime/Program.h"

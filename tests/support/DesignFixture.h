@@ -23,6 +23,12 @@ inline constexpr int kWidth0 = 16, kHeight0 = 8, kWidth1 = 8, kHeight1 = 24;
 // the real one, a few kilobytes long.
 Bytes twoPictureRecord();
 
+// The window's own design record, every value as the program carries it, but
+// with 19 tiny pictures, each a flat grey of its own (holderGrey), so that a
+// test can tell which holder's picture it sees.
+Bytes smallValveRecord();
+std::uint8_t holderGrey(int holder);
+
 std::uint32_t u32At(const Bytes& bytes, std::size_t offset);
 void putU32(Bytes& bytes, std::size_t offset, std::uint32_t value);
 std::uint16_t u16At(const Bytes& bytes, std::size_t offset);

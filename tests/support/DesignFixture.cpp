@@ -1,4 +1,4 @@
-#include "DesignFixture.h"
+#include "support/DesignFixture.h"
 
 #include "design/DesignRecordWriter.h"
 #include "design/ValveDesign.h"
@@ -32,6 +32,19 @@ std::vector<Bytes> twoPictures() {
 
 Bytes twoPictureRecord() {
     return design::DesignRecordWriter().write(design::valve::designTree(twoPictures()));
+}
+
+std::uint8_t holderGrey(int holder) {
+    return static_cast<std::uint8_t>(holder * 10 + 5);
+}
+
+Bytes smallValveRecord() {
+    std::vector<Bytes> pictures;
+    for (int holder = 0; holder < static_cast<int>(design::valve::kImageCount); ++holder) {
+        const std::uint8_t grey = holderGrey(holder);
+        pictures.push_back(flatJpeg(4, 3, {grey, grey, grey}));
+    }
+    return design::DesignRecordWriter().write(design::valve::designTree(pictures));
 }
 
 std::uint32_t u32At(const Bytes& bytes, std::size_t offset) {
