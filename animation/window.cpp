@@ -19,7 +19,7 @@ runtime::ControlArray<runtime::Image> holdersOf(const runtime::FormDesign& desig
 } // namespace
 
 Brovask_Valve::Brovask_Valve(const runtime::FormDesign& design)
-    : runtime::Form(design), Picture1(*this, design.pictureBox), Timer1(design.timer),
+    : runtime::Form(design), Picture1(*this, design.pictureBox), Timer1(*this, design.timer),
       Image1(holdersOf(design)) {
     onActivate = [this] { Form_Activate(); };
     Picture1.onClick = [this] { Picture1_Click(); };

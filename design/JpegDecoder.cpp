@@ -4,6 +4,7 @@
 
 #include <turbojpeg.h>
 
+#include <bit>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 
 } // namespace
 
-Pixels decodeJpeg(std::span<const std::uint8_t> stream) {
+Pixels decodeJpeg(std::span<const std::uint8_t> stream, PixelLayout layout) {
     Handle handle(tjInitDecompress());
     if (!handle)
         throw DesignError("JPEG decoder could not start");
@@ -40,16 +41,23 @@ Pixels decodeJpeg(std::span<const std::uint8_t> stream) {
     if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMostPixels)
         throw DesignError("JPEG picture of " + std::to_string(width) + " x " +
                           std::to_string(height) + " pixels is not one it can hold");
+    // On a little-endian machine 0xFFRRGGBB lies in memory as B, G, R, FF:
+    // the decoder's BGRA, whose fourth byte it sets to FF (its BGRX leaves
+    // that byte undefined).
+    static_assert(std::endian::native == std::endian::little);
+    const bool xrgb = layout == PixelLayout::Xrgb;
+    const int format = xrgb ? TJPF_BGRA : TJPF_RGB;
     Pixels pixels;
     pixels.width = width;
     pixels.height = height;
-    pixels.stride = width * Pixels::kBytesPerPixel;
+    pixels.stride = width * (xrgb ? 4 : 3);
+    pixels.layout = layout;
     pixels.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(
         static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height));
     // A warning (such as a premature end of data) fails too: it leaves part of
     // the picture grey, which is not the picture that was stored.
     if (tjDecompress2(handle.get(), bytes, size, pixels.bytes.get(), width, pixels.stride, height,
-                      TJPF_RGB, TJFLAG_ACCURATEDCT) != 0)
+                      format, TJFLAG_ACCURATEDCT) != 0)
         fail(handle.get(), "JPEG stream does not decode");
     return pixels;
 }

@@ -6,15 +6,20 @@
 
 namespace design {
 
-// A decoded picture as plain memory: `height` rows of `width` pixels, 3 bytes
-// a pixel in R, G, B order, rows `stride` bytes apart. Whoever shows it takes
-// the memory over as it is.
-struct Pixels {
-    static constexpr int kBytesPerPixel = 3;
+// How a decoded picture lays out its pixels.
+enum class PixelLayout {
+    Rgb,  // 3 bytes a pixel: R, G, B
+    Xrgb, // 4 bytes a pixel: the 32-bit value 0xFFRRGGBB in the machine's own byte order
+};
 
+// A decoded picture as plain memory: `height` rows of `width` pixels, rows
+// `stride` bytes apart, laid out as `layout` says. Whoever shows it takes the
+// memory over as it is.
+struct Pixels {
     int width = 0;
     int height = 0;
     int stride = 0;
+    PixelLayout layout = PixelLayout::Rgb;
     std::unique_ptr<std::uint8_t[]> bytes;
 
     const std::uint8_t* row(int y) const {

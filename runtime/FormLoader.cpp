@@ -1,5 +1,6 @@
 #include "runtime/FormLoader.h"
 
+#include "runtime/PictureSharing.h"
 #include "runtime/RuntimeError.h"
 
 #include "design/DesignError.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,22 +45,43 @@ FormDesign valuesFrom(const design::StoredForm& stored) {
 
 // The decoded memory becomes the picture as it is, without a copy.
 Picture pictureFrom(design::Pixels pixels) {
-    return Picture::adoptRgb(pixels.width, pixels.height, pixels.stride, std::move(pixels.bytes));
+    return Picture::adopt(pixels.width, pixels.height, pixels.stride, std::move(pixels.bytes));
 }
 
+// The holders' pictures are decoded on several threads, each straight into
+// the screen's format, then handed one at a time, in stored order, to the
+// sharing, so that which pictures become bases does not depend on which
+// thread came first.
 void decodePictures(const design::StoredForm& stored, FormDesign& form) {
     const std::size_t count = stored.images.size();
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next{0};
-    // Each worker takes the next undecoded picture until none is left; each
-    // picture has its own slot, so the workers share nothing else.
+    PictureSharing sharing;
+    std::mutex turnLock;
+    std::condition_variable turnTaken;
+    std::size_t turn = 0;
+    // Each worker takes the next undecoded picture until none is left, then
+    // waits for that picture's turn to be shared. The picture with the lowest
+    // index not yet shared is always being decoded or waiting, so the turns
+    // always move on.
     auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
+            Picture picture;
             try {
-                form.images[i].picture = pictureFrom(design::decodeJpeg(stored.images[i].stream));
+                picture = pictureFrom(
+                    design::decodeJpeg(stored.images[i].stream, design::PixelLayout::Xrgb));
             } catch (...) {
                 errors[i] = std::current_exception();
             }
+            std::unique_lock lock(turnLock);
+            turnTaken.wait(lock, [&] { return turn == i; });
+            try {
+                form.images[i].picture = sharing.share(std::move(picture));
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+            ++turn;
+            turnTaken.notify_all();
         }
     };
     const std::size_t workers =

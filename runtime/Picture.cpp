@@ -1,16 +1,16 @@
 #include "runtime/Picture.h"
 
+#include "runtime/PictureData.h"
 #include "runtime/RuntimeError.h"
 
-#include <QImage>
+#include <QPainter>
 
 #include <string>
 
 namespace runtime {
 
-Picture Picture::adoptRgb(int width, int height, int stride,
-                          std::unique_ptr<std::uint8_t[]> pixels) {
-    constexpr int kBytesPerPixel = 3;
+Picture Picture::adopt(int width, int height, int stride, std::unique_ptr<std::uint8_t[]> pixels) {
+    constexpr int kBytesPerPixel = 4;
     if (width <= 0 || height <= 0 || stride < width * kBytesPerPixel || !pixels)
         throw RuntimeError("a picture of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels, rows " + std::to_string(stride) +
@@ -18,24 +18,45 @@ Picture Picture::adoptRgb(int width, int height, int stride,
     // The image frees the memory when the last reference to it goes; until it
     // exists, `pixels` still owns it.
     auto image = std::make_shared<const QImage>(
-        pixels.get(), width, height, stride, QImage::Format_RGB888,
+        pixels.get(), width, height, stride, QImage::Format_RGB32,
         [](void* bytes) { delete[] static_cast<std::uint8_t*>(bytes); }, pixels.get());
     pixels.release();
-    Picture picture;
-    picture.image_ = std::move(image);
-    return picture;
+    auto data = std::make_shared<PictureData>();
+    data->base = std::move(image);
+    return Picture(std::move(data));
 }
 
 int Picture::width() const {
-    return image_ ? image_->width() : 0;
+    return data_ ? data_->base->width() : 0;
 }
 
 int Picture::height() const {
-    return image_ ? image_->height() : 0;
+    return data_ ? data_->base->height() : 0;
 }
 
-const std::uint8_t* Picture::rgbRow(int y) const {
-    return image_->constScanLine(y);
+std::uint32_t Picture::pixel(int x, int y) const {
+    return data_->pixel(x, y);
+}
+
+QRect PictureData::changeFrom(const PictureData& shown) const {
+    if (base != shown.base)
+        return bounds().united(shown.bounds());
+    return ownRect.united(shown.ownRect);
+}
+
+void PictureData::paint(QPainter& painter, const QRegion& region) const {
+    for (const QRect& part : region - QRegion(ownRect))
+        painter.drawImage(part.topLeft(), *base, part);
+    if (ownRect.isEmpty())
+        return;
+    for (const QRect& part : region& ownRect)
+        painter.drawImage(part.topLeft(), own, part.translated(-ownRect.topLeft()));
+}
+
+std::uint32_t PictureData::pixel(int x, int y) const {
+    const QRgb value =
+        ownRect.contains(x, y) ? own.pixel(x - ownRect.x(), y - ownRect.y()) : base->pixel(x, y);
+    return value & 0xFFFFFFu;
 }
 
 } // namespace runtime

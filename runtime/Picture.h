@@ -3,38 +3,46 @@
 #include <cstdint>
 #include <memory>
 
-class QImage;
-
 namespace runtime {
+
+struct PictureData;
 
 // A decoded picture: made once, never changed, shared by reference. The empty
 // picture is a valid value; a picture area that shows it is blank.
+//
+// Its pixels are held in the screen's own format, so that showing it is a
+// plain copy. Pictures of one set that differ from each other only in part
+// can share a base picture, each keeping only the rectangle where it differs
+// from that base (PictureSharing); a picture reads the same either way.
 class Picture {
   public:
     Picture() = default;
 
     // Takes over `pixels` as they are, without a copy: width x height pixels,
-    // 3 bytes a pixel in R, G, B order, rows `stride` bytes apart. A size that
+    // each the 32-bit value 0xFFRRGGBB, rows `stride` bytes apart. A size that
     // cannot be a picture throws RuntimeError.
-    static Picture adoptRgb(int width, int height, int stride,
-                            std::unique_ptr<std::uint8_t[]> pixels);
+    static Picture adopt(int width, int height, int stride, std::unique_ptr<std::uint8_t[]> pixels);
 
-    bool isEmpty() const { return !image_; }
+    bool isEmpty() const { return !data_; }
     int width() const;
     int height() const;
 
-    // Row y of the pixels, 3 bytes a pixel (R, G, B); the picture must not be empty.
-    const std::uint8_t* rgbRow(int y) const;
+    // The colour of pixel (x, y) as 0xRRGGBB; the picture must not be empty
+    // and the pixel must lie in it.
+    std::uint32_t pixel(int x, int y) const;
 
     // True when both refer to the very same picture (or both are empty): a
     // shared reference, not an equal copy.
-    bool sharesWith(const Picture& other) const { return image_ == other.image_; }
+    bool sharesWith(const Picture& other) const { return data_ == other.data_; }
 
-    // For the run time's own drawing.
-    const QImage* image() const { return image_.get(); }
+    // How the pixels are held, for the run time's own drawing.
+    const PictureData* data() const { return data_.get(); }
 
   private:
-    std::shared_ptr<const QImage> image_;
+    friend class PictureSharing;
+    explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
+
+    std::shared_ptr<const PictureData> data_;
 };
 
 } // namespace runtime

@@ -1,12 +1,14 @@
 #include "runtime/PictureBox.h"
 
 #include "runtime/Form.h"
+#include "runtime/PictureData.h"
 #include "runtime/Program.h"
 #include "runtime/Twips.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -55,13 +57,18 @@ class PictureBoxWidget : public QWidget {
     void forgetControl() { box_ = nullptr; }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // Only what the event asks for is painted, and a picture is copied as it
+    // is held, never converted: a tick asks only for where the new picture
+    // differs from the one before.
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        if (!box_)
-            return;
-        if (const QImage* image = box_->picture_.image())
-            painter.drawImage(QPoint(0, 0), *image);
+        QRegion rest = event->region();
+        if (const PictureData* picture = box_ ? box_->picture_.data() : nullptr) {
+            picture->paint(painter, rest & picture->bounds());
+            rest -= picture->bounds();
+        }
+        for (const QRect& part : rest)
+            painter.fillRect(part, palette().window());
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -141,9 +148,20 @@ PictureBox::~PictureBox() {
 void PictureBox::setPicture(const Picture& picture) {
     if (picture.sharesWith(picture_))
         return;
+    const PictureData* shown = picture_.data();
+    const PictureData* next = picture.data();
     picture_ = picture;
-    if (widget_)
+    if (!widget_)
+        return;
+    // To or from the blank area, all of it is repainted; between two
+    // pictures, only where they differ.
+    if (!shown || !next) {
         widget_->update();
+        return;
+    }
+    const QRect change = next->changeFrom(*shown);
+    if (!change.isEmpty())
+        widget_->update(change);
 }
 
 QWidget* PictureBox::widget() const {

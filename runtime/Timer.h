@@ -10,11 +10,13 @@ class QTimer;
 
 namespace runtime {
 
-// A periodic timer that ticks on the user-interface thread. It runs from the
-// moment it is built, at the interval of its design.
+class Form;
+
+// A periodic timer that ticks on the user-interface thread, sited on a
+// window. It runs from the moment it is built, at the interval of its design.
 class Timer {
   public:
-    explicit Timer(const TimerDesign& design);
+    Timer(const Form& form, const TimerDesign& design);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -23,20 +25,30 @@ class Timer {
 
     // The interval in milliseconds, as last set. An interval of 0 or less
     // stops the ticks until a positive one is set. Ticks never come faster
-    // than one a display frame (kShortestPeriodMs): faster steps could not be
-    // seen, and a picture stepped several times between two refreshes seems
-    // to creep or flicker instead of speeding up. Setting the interval it
-    // already has leaves the running count alone, so a stream of equal
-    // settings cannot hold the tick back.
+    // than the screen the window is on shows pictures (shortestPeriodMs):
+    // a step taken between two refreshes would never be seen, and a picture
+    // stepped several times between two refreshes seems to creep or flicker
+    // instead of speeding up. Setting the interval it already has leaves the
+    // running count alone, so a stream of equal settings cannot hold the tick
+    // back.
     std::int32_t interval() const { return interval_; }
     void setInterval(std::int32_t milliseconds);
 
     // The period the ticks really come at, 0 while stopped.
     int periodMs() const;
 
-    static constexpr int kShortestPeriodMs = 16;
+    // One refresh of the screen the window is on, rounded up to whole
+    // milliseconds, as of now: where the window is, and so its screen, can
+    // change, and each setting of the interval asks again.
+    int shortestPeriodMs() const;
+
+    // One refresh at `refreshRate` frames a second, rounded up to whole
+    // milliseconds; kUnknownRefreshPeriodMs where the rate is unknown.
+    static int refreshPeriodMs(double refreshRate);
+    static constexpr int kUnknownRefreshPeriodMs = 16;
 
   private:
+    const Form& form_;
     std::int32_t interval_ = 0;
     std::unique_ptr<QTimer> timer_;
 };

@@ -42,20 +42,23 @@ struct IntervalRow {
     const char* what;
     float x, y;
     std::int32_t interval;
-    int periodMs; // 0: the ticks stop
+    int periodMs; // 0: the ticks stop; kRefresh: once a refresh of the screen
 };
 
+// Stands for the shortest period, one refresh of the window's screen.
+constexpr int kRefresh = -1;
+
 const IntervalRow kIntervals[] = {
-    {"top left corner", 0, 0, 1, 16},
-    {"left edge", 0, 7.5f, 1, 16},
-    {"top edge", 7.5f, 0, 1, 16},
-    {"bottom right corner", 14.955003f, 14.925012f, 1, 16},
-    {"middle", 7.4775f, 7.462506f, 1, 16},
-    {"product 250 rounds up to 2", 20, 12.5f, 2, 16},
-    {"product 750 rounds down to 2", 30, 25, 2, 16},
-    {"product 1250 rounds up to 4", 50, 25, 4, 16},
+    {"top left corner", 0, 0, 1, kRefresh},
+    {"left edge", 0, 7.5f, 1, kRefresh},
+    {"top edge", 7.5f, 0, 1, kRefresh},
+    {"bottom right corner", 14.955003f, 14.925012f, 1, kRefresh},
+    {"middle", 7.4775f, 7.462506f, 1, kRefresh},
+    {"product 250 rounds up to 2", 20, 12.5f, 2, kRefresh},
+    {"product 750 rounds down to 2", 30, 25, 2, kRefresh},
+    {"product 1250 rounds up to 4", 50, 25, 4, kRefresh},
     {"far beyond gives a period above a frame", 100, 200, 41, 41},
-    {"product minus 100 gives 1", -10, 10, 1, 16},
+    {"product minus 100 gives 1", -10, 10, 1, kRefresh},
     {"product minus 250 gives 0 and stops", -20, 12.5f, 0, 0},
     {"product minus 750 gives 0 and stops", -30, 25, 0, 0},
     {"negative result left of the area stops", -40, 25, -1, 0},
@@ -76,7 +79,8 @@ TEST_P(Interval, FollowsTheProduct) {
         move(*window, row.x, row.y, keys);
 
         EXPECT_EQ(window->Timer1.interval(), row.interval);
-        EXPECT_EQ(window->Timer1.periodMs(), row.periodMs);
+        EXPECT_EQ(window->Timer1.periodMs(),
+                  row.periodMs == kRefresh ? window->Timer1.shortestPeriodMs() : row.periodMs);
         EXPECT_EQ(window->XYold, row.x + row.y);
         // The speed is all a move changes with hand-drive off.
         EXPECT_EQ(window->n, 3);
@@ -104,7 +108,7 @@ TEST(IntervalStop, LastsUntilAMoveOverTheArea) {
     move(*window, 3, 4);
 
     EXPECT_EQ(window->Timer1.interval(), 1);
-    EXPECT_EQ(window->Timer1.periodMs(), 16);
+    EXPECT_EQ(window->Timer1.periodMs(), window->Timer1.shortestPeriodMs());
     EXPECT_EQ(window->n, -2);
     EXPECT_TRUE(window.errors.empty());
 }
@@ -226,7 +230,7 @@ TEST_F(PointerEvents, AMoveWithoutAButtonSetsTheInterval) {
     QTest::mouseMove(handle, QPoint(400, 300));
 
     EXPECT_EQ(window->Timer1.interval(), 1);
-    EXPECT_EQ(window->Timer1.periodMs(), 16);
+    EXPECT_EQ(window->Timer1.periodMs(), window->Timer1.shortestPeriodMs());
     // X and Y come in the area's scale: 1017 pixels make 14.955003 units
     // across, 745 pixels 14.925012 down.
     EXPECT_NEAR(window->XYold, 400 * 14.955003 / 1017 + 300 * 14.925012 / 745, 1e-5);
@@ -241,7 +245,7 @@ TEST_F(PointerEvents, ADragFarLeftStopsTheTicksAndAMoveBackStartsThem) {
     // 1360 pixels left of the area is X = -20, 600 down is Y = 12.02: X x Y = -240.4.
     QTest::mouseMove(handle, QPoint(-1360, 600));
     EXPECT_EQ(window->Timer1.interval(), 1);
-    EXPECT_EQ(window->Timer1.periodMs(), 16);
+    EXPECT_EQ(window->Timer1.periodMs(), window->Timer1.shortestPeriodMs());
     // At X = -30, X x Y = -360.6.
     QTest::mouseMove(handle, QPoint(-2040, 600));
     EXPECT_EQ(window->Timer1.interval(), 0);
@@ -257,7 +261,7 @@ TEST_F(PointerEvents, ADragFarLeftStopsTheTicksAndAMoveBackStartsThem) {
 
     QTest::mouseMove(handle, QPoint(100, 100));
     EXPECT_EQ(window->Timer1.interval(), 1);
-    EXPECT_EQ(window->Timer1.periodMs(), 16);
+    EXPECT_EQ(window->Timer1.periodMs(), window->Timer1.shortestPeriodMs());
 }
 
 } // namespace

@@ -32,9 +32,10 @@ void expectFlat(const runtime::Picture& picture, int width, int height,
     ASSERT_EQ(picture.height(), height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                ASSERT_LE(std::abs(picture.rgbRow(y)[3 * x + c] - rgb[c]), 3)
-                    << "pixel " << x << "," << y;
+            for (int c = 0; c < 3; ++c) {
+                const auto channel = static_cast<int>(picture.pixel(x, y) >> (16 - 8 * c) & 0xFF);
+                ASSERT_LE(std::abs(channel - rgb[c]), 3) << "pixel " << x << "," << y;
+            }
 }
 
 TEST(DesignRecordRoundTrip, TreeComesBackInStoredOrder) {

@@ -46,6 +46,9 @@ class PlaybackWatcher {
     };
     Settled waitUntilSteady(const Shown& from, milliseconds steadyFor, milliseconds timeout) const;
 
+    // What one screenshot of the area shows.
+    Shown identify(const Screenshot& shot) const { return matcher_.identify(shot); }
+
   private:
     Shown look(Screenshot* shot = nullptr) const;
     [[noreturn]] void failUnknown(const Shown& shown, const Screenshot& shot,

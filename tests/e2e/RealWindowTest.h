@@ -15,6 +15,12 @@
 
 namespace e2e {
 
+// What the area shows, and how many of its pixels differ from that picture.
+struct Exactness {
+    Shown shown;
+    long differingPixels = 0;
+};
+
 // A test with a screen of its own: a fresh X server, the program started on
 // it, a user at its keyboard and pointer, and a watcher of its window.
 class RealWindowTest : public testing::Test {
@@ -44,6 +50,11 @@ class RealWindowTest : public testing::Test {
     ProgramUnderTest& program() { return *program_; }
     const PlaybackWatcher& watcher() const { return *watcher_; }
     const WindowGeometry& clientArea() const { return clientArea_; }
+
+    // Which picture the area shows now, and how many pixels of that picture's
+    // part of the client area differ from it in any channel. A screenshot
+    // caught while the area is being repainted is looked at again.
+    Exactness exactnessNow() const;
 
     // The holders along `changes`, for messages and comparisons.
     static std::vector<int> holdersOf(const std::vector<Change>& changes);

@@ -1,18 +1,24 @@
 // The timer: the interval it reads back, the period it really ticks at, and
 // ticks counted over a stretch of event loop. Counts have generous bounds: a
 // loaded machine may deliver fewer ticks, never more than one a period.
+#include "runtime/Form.h"
 #include "runtime/Program.h"
 #include "runtime/Timer.h"
 #include "support/RowName.h"
+#include "support/TestWindow.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +37,9 @@ class TimerTest : public ::testing::Test {
         return clock.elapsed();
     }
 
-    runtime::Timer timer{runtime::TimerDesign{"Timer1", 500, 0, 0}};
+    const runtime::FormDesign design = testing_support::smallDesign();
+    runtime::Form form{design};
+    runtime::Timer timer{form, runtime::TimerDesign{"Timer1", 500, 0, 0}};
     int ticks = 0;
 };
 
@@ -41,27 +49,59 @@ struct IntervalRow {
     int periodMs;
 };
 
-const IntervalRow kIntervals[] = {
-    {"stored 500", 500, 500},
-    {"one frame", 16, 16},
-    {"just above a frame", 17, 17},
-    {"just below a frame", 15, 16},
-    {"1 ms", 1, 16},
-    {"0 stops", 0, 0},
-    {"negative stops", -1, 0},
-    {"most negative stops", std::numeric_limits<std::int32_t>::min(), 0},
-};
-
-class TimerInterval : public TimerTest, public ::testing::WithParamInterface<IntervalRow> {};
-
-TEST_P(TimerInterval, ReadsBackAsSetAndTicksNoFasterThanAFrame) {
-    const IntervalRow& row = GetParam();
-    timer.setInterval(row.set);
-    EXPECT_EQ(timer.interval(), row.set);
-    EXPECT_EQ(timer.periodMs(), row.periodMs);
+// The rows for a screen that refreshes every `refresh` milliseconds.
+std::vector<IntervalRow> intervals(int refresh) {
+    return {
+        {"stored 500", 500, 500},
+        {"one refresh", refresh, refresh},
+        {"just above a refresh", refresh + 1, refresh + 1},
+        {"just below a refresh", refresh - 1, refresh},
+        {"1 ms", 1, refresh},
+        {"0 stops", 0, 0},
+        {"negative stops", -1, 0},
+        {"most negative stops", std::numeric_limits<std::int32_t>::min(), 0},
+    };
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TimerInterval, ::testing::ValuesIn(kIntervals),
+TEST_F(TimerTest, ReadsBackAsSetAndTicksNoFasterThanTheScreenRefreshes) {
+    // The test screen refreshes 60 times a second: once every 16.7 ms.
+    ASSERT_EQ(form.widget()->screen()->refreshRate(), 60.0);
+    ASSERT_EQ(timer.shortestPeriodMs(), 17);
+    for (const IntervalRow& row : intervals(timer.shortestPeriodMs())) {
+        SCOPED_TRACE(row.what);
+        timer.setInterval(row.set);
+        EXPECT_EQ(timer.interval(), row.set);
+        EXPECT_EQ(timer.periodMs(), row.periodMs);
+    }
+}
+
+struct RefreshRow {
+    const char* what;
+    double framesPerSecond;
+    int periodMs;
+};
+
+// Rounded up: a period of a whole refresh or more, never less.
+const RefreshRow kRefreshes[] = {
+    {"60 Hz", 60.0, 17},
+    {"59.94 Hz", 59.94, 17},
+    {"75 Hz", 75.0, 14},
+    {"144 Hz", 144.0, 7},
+    {"30 Hz", 30.0, 34},
+    {"1000 Hz", 1000.0, 1},
+    {"faster than a millisecond", 5000.0, 1},
+    {"unknown", 0.0, 16},
+    {"negative", -60.0, 16},
+    {"not a number", std::nan(""), 16},
+};
+
+class RefreshPeriod : public ::testing::TestWithParam<RefreshRow> {};
+
+TEST_P(RefreshPeriod, IsOneRefreshInWholeMilliseconds) {
+    EXPECT_EQ(runtime::Timer::refreshPeriodMs(GetParam().framesPerSecond), GetParam().periodMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RefreshPeriod, ::testing::ValuesIn(kRefreshes),
                          testing_support::NameRowsByWhat());
 
 TEST_F(TimerTest, RunsAtItsStoredIntervalFromTheStart) {
@@ -69,12 +109,12 @@ TEST_F(TimerTest, RunsAtItsStoredIntervalFromTheStart) {
     EXPECT_EQ(timer.periodMs(), 500);
 }
 
-// At 1 ms the ticks come once a display frame: 400 ms give about 25, not 400.
-TEST_F(TimerTest, AtOneMillisecondTicksComeAtMostOnceAFrame) {
+// At 1 ms the ticks come once a refresh: 400 ms give about 24, not 400.
+TEST_F(TimerTest, AtOneMillisecondTicksComeAtMostOnceARefresh) {
     timer.setInterval(1);
     const qint64 elapsed = runFor(400);
 
-    EXPECT_LE(ticks, elapsed / runtime::Timer::kShortestPeriodMs + 5);
+    EXPECT_LE(ticks, elapsed / timer.shortestPeriodMs() + 5);
     EXPECT_GE(ticks, 3);
     EXPECT_EQ(timer.interval(), 1);
 }
@@ -89,7 +129,7 @@ TEST_F(TimerTest, RepeatedEqualSettingsDoNotHoldTheTicksBack) {
     const qint64 elapsed = runFor(400);
     pointer.stop();
 
-    EXPECT_LE(ticks, elapsed / runtime::Timer::kShortestPeriodMs + 5);
+    EXPECT_LE(ticks, elapsed / timer.shortestPeriodMs() + 5);
     EXPECT_GE(ticks, 3);
 }
 

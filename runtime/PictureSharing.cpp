@@ -1,0 +1,73 @@
+#include "runtime/PictureSharing.h"
+
+#include "runtime/PictureData.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <cstring>
+
+namespace runtime {
+namespace {
+
+// The smallest rectangle outside which `a` and `b`, of one size and format,
+// hold the same pixels; empty when they are the same throughout.
+QRect differenceBox(const QImage& a, const QImage& b) {
+    const int width = a.width();
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowA, rowB, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int first = 0;
+        while (rowA[first] == rowB[first])
+            ++first;
+        int last = width - 1;
+        while (rowA[last] == rowB[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+Picture PictureSharing::share(Picture picture) {
+    // Only a picture that is still whole can be compared; one that already
+    // shares stays as it is.
+    if (picture.isEmpty() || !picture.data()->ownRect.isEmpty())
+        return picture;
+    const QImage& whole = *picture.data()->base;
+    const std::shared_ptr<const QImage>* closest = nullptr;
+    QRect closestBox;
+    for (const auto& base : bases_) {
+        if (base->size() != whole.size() || base->format() != whole.format())
+            continue;
+        const QRect box = differenceBox(*base, whole);
+        if (!closest || box.width() * box.height() < closestBox.width() * closestBox.height()) {
+            closest = &base;
+            closestBox = box;
+        }
+    }
+    const long long area = static_cast<long long>(whole.width()) * whole.height();
+    if (!closest || 2LL * closestBox.width() * closestBox.height() > area) {
+        bases_.push_back(picture.data()->base);
+        return picture;
+    }
+    auto data = std::make_shared<PictureData>();
+    data->base = *closest;
+    data->ownRect = closestBox;
+    // A deep copy: the whole picture's memory goes with `picture`.
+    data->own = whole.copy(closestBox);
+    return Picture(std::move(data));
+}
+
+} // namespace runtime
