@@ -8,6 +8,8 @@
 #include "design/JpegDecoder.h"
 #include "design/StoredForm.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -84,8 +86,12 @@ void decodePictures(const design::StoredForm& stored, FormDesign& form) {
             turnTaken.notify_all();
         }
     };
-    const std::size_t workers =
-        std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    // Each worker holds a whole decoded picture until it is shared, so the
+    // workers bound the memory in flight at start-up; four keep it to about
+    // 8 MB and still finish within the toolkit's own start-up.
+    constexpr std::size_t kMostWorkers = 4;
+    const std::size_t workers = std::min(
+        {count, kMostWorkers, std::size_t{std::max(1u, std::thread::hardware_concurrency())}});
     std::vector<std::jthread> threads;
     for (std::size_t t = 1; t < workers; ++t)
         threads.emplace_back(work);
@@ -116,6 +122,10 @@ FormDesign loadFormDesign(std::span<const std::uint8_t> record, std::size_t imag
     }
     FormDesign form = valuesFrom(stored);
     decodePictures(stored, form);
+    // The whole pictures that were shared went back to the heaps of the
+    // threads that decoded them; give those pages back to the system rather
+    // than keep them for the life of the program.
+    malloc_trim(0);
     return form;
 }
 
