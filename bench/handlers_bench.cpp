@@ -6,7 +6,9 @@
 #include "design/EmbeddedRecord.h"
 #include "runtime/Application.h"
 #include "runtime/FormLoader.h"
+#include "runtime/PictureData.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -69,47 +71,47 @@ BENCHMARK(BM_PointerMove)->ArgName("hand_drive")->Arg(0)->Arg(1);
 // of the event loop.
 void BM_TickAndRepaint(benchmark::State& state) {
     auto window = activatedWindow(true);
-    QWidget* area = window->Picture1.widget();
+    QWidget* top = window->widget();
     // The first paint sets up the backing store and the painter's engine.
     window->Timer1_Timer();
-    area->repaint();
+    top->repaint();
     const std::size_t before = allocation_counter::count();
     for (auto _ : state) {
         window->Timer1_Timer();
-        area->repaint();
+        QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
     }
     reportAllocations(state, before);
 }
-// Qt spreads some conversions over its own worker threads: the CPU time is
-// the whole process's.
+// Qt may spread work over its own threads: the CPU time is the whole
+// process's.
 BENCHMARK(BM_TickAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// Drawing one picture into a backing store of the X server's usual 24-bit
-// format, with the picture held in the format named: the program holds
-// RGB888 (3 bytes a pixel); RGB32 shows what converting on every paint
-// costs.
+// Drawing a picture into a backing store of the X server's usual 24-bit
+// format, as the picture area does: all of it (the first picture, or after a
+// blank), or only where it differs from the picture before (every tick).
 void BM_DrawPicture(benchmark::State& state) {
-    const auto format = static_cast<QImage::Format>(state.range(0));
+    const bool changeOnly = state.range(0) != 0;
     const runtime::FormDesign design =
         runtime::loadFormDesign(design::embeddedRecord(), Brovask_Valve::kHolderCount);
-    const QImage picture = design.images.front().picture.image()->convertToFormat(format);
-    QImage backingStore(picture.size(), QImage::Format_RGB32);
+    // Holders 17 and 16: two neighbours of the cycle.
+    const runtime::PictureData& shown = *design.images[2].picture.data();
+    const runtime::PictureData& next = *design.images[3].picture.data();
+    const QRect area = changeOnly ? next.changeFrom(shown) : next.bounds();
+    QImage backingStore(next.bounds().size(), QImage::Format_RGB32);
     backingStore.fill(Qt::gray);
     const std::size_t before = allocation_counter::count();
     for (auto _ : state) {
         QPainter painter(&backingStore);
-        painter.drawImage(QPoint(0, 0), picture);
+        next.paint(painter, QRegion(area));
     }
     benchmark::DoNotOptimize(backingStore.constBits());
     reportAllocations(state, before);
-    state.SetLabel(format == QImage::Format_RGB888  ? "RGB888"
-                   : format == QImage::Format_RGB32 ? "RGB32"
-                                                    : "other");
+    state.SetLabel(std::to_string(area.width()) + " x " + std::to_string(area.height()));
 }
 BENCHMARK(BM_DrawPicture)
-    ->ArgName("format")
-    ->Arg(QImage::Format_RGB888)
-    ->Arg(QImage::Format_RGB32)
+    ->ArgName("change_only")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 
