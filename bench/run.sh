@@ -10,7 +10,8 @@
 #
 #   bench/run.sh              # 15 alternating start-up runs of each program
 #   RUNS=31 bench/run.sh      # more start-up runs
-#   FAST_ROUNDS=5 bench/run.sh  # more alternating rounds at the fastest pace (3)
+#   FAST_ROUNDS=5 FAST_SECONDS=20 bench/run.sh  # at the fastest pace: more
+#                             # alternating rounds (3), each longer (10 s)
 #   BENCH_BUILD_DIR=build-x bench/run.sh
 #   NICE=-10 bench/run.sh     # ahead of the machine's other work (needs root)
 #
@@ -24,6 +25,7 @@ root=$PWD
 build="$(realpath -m "${BENCH_BUILD_DIR:-build-bench}")"
 runs="${RUNS:-15}"
 fast_rounds="${FAST_ROUNDS:-3}"
+fast_seconds="${FAST_SECONDS:-10}"
 results="$root/bench/results"
 mkdir -p "$results"
 priority=()
@@ -162,11 +164,11 @@ for who in program feh animate; do
     "$results/drift_$who.txt"
 done
 
-echo "== The fastest pace: $fast_rounds alternating rounds of 10 s each, on one X server"
+echo "== The fastest pace: $fast_rounds alternating rounds of $fast_seconds s each, on one X server"
 # The program goes to its fastest once the pointer moves over its window; the
 # others are there at once, and get the same moves. Then the CPU of the
-# player and of the X server over 10 s, and a watcher times 60 steps for the
-# pace reached (after the CPU: its reading back costs the X server). A line
+# player and of the X server over FAST_SECONDS, and a watcher times 60 steps
+# for the pace reached (after the CPU: its reading back costs the X server). A line
 # for each: who, its clock ticks, the X server's, the seconds, ticks a second,
 # the mean time between steps in ms, its peak memory in KiB.
 : >"$results/fast.txt"
@@ -182,10 +184,11 @@ for round in $(seq "$fast_rounds"); do
       sleep 0.05
     done
     sleep 1
-    figures=$(measure_cpu "$program_pid" "$xvfb_pid" 10)
+    figures=$(measure_cpu "$program_pid" "$xvfb_pid" "$fast_seconds")
     pace=$("$watcher" --count 60 --skip-ms 0 --timeout-ms 10000 |
-      awk '/^change/ {n = $2; t[n] = $3} END {if (n > 1) printf "%.2f", (t[n] - t[1]) / (n - 1)}')
-    echo "$who $figures 10 $clock_ticks ${pace:--} $(hwm_kb "$program_pid")" >>"$results/fast.txt"
+      awk '/^change/ {n = $2; t[n] = $3} END {if (n > 1) printf "%.2f", (t[n] - t[1]) / (n - 1)}' ||
+      true)
+    echo "$who $figures $fast_seconds $clock_ticks ${pace:--} $(hwm_kb "$program_pid")" >>"$results/fast.txt"
     if [[ $who == program ]]; then
       program_status=$(grep -E '^(RssAnon|RssFile|Threads)' "/proc/$program_pid/status" |
         tr -d ':' | awk '{print tolower($1), $2}')

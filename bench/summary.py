@@ -288,13 +288,13 @@ def main():
         most = max(peaks["program"])
         others = ", ".join(f"{who} {megabytes(max(peaks[who]), mib=False)}"
                            for who in PLAYERS[1:] if peaks[who])
-        row("Peak resident memory (VmHWM), the most of each one's runs (3 s and 60 s at 500 ms, "
-            "10 s at the fastest)", f"program {megabytes(most)}; beside it {others}",
+        row("Peak resident memory (VmHWM), the most of each one's runs at 500 ms and at the "
+            "fastest pace", f"program {megabytes(most)}; beside it {others}",
             f"≤ {PEAK_MB} MB", most * 1024 <= PEAK_MB * 1e6)
     for key in ("rssanon", "rssfile"):
         if key in memory:
             row(f"The program's {'RssAnon' if key == 'rssanon' else 'RssFile'} "
-                "after 10 s at the fastest", megabytes(memory[key][0]))
+                "at the fastest pace", megabytes(memory[key][0]))
 
     drifts = {who: drift_ms(drift[who]) for who in PLAYERS}
     if drifts["program"] is not None:
