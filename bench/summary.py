@@ -94,8 +94,18 @@ def read_changes(path):
         if fields[0] == "change":
             figures["changes"].append(float(fields[2]))
         elif len(fields) >= 2:
-            figures[fields[0]] = float(fields[1])
+            figures[fields[0]] = [float(field) for field in fields[1:]]
     return figures
+
+
+def cpu_while_stepping(figures):
+    """The player's CPU use from its first timed step to its last, in % of a
+    core, or None."""
+    changes = figures["changes"]
+    if "cpu_ticks" not in figures or len(changes) < 2:
+        return None
+    ticks, per_second = figures["cpu_ticks"]
+    return 100 * ticks / per_second / ((changes[-1] - changes[0]) / 1000)
 
 
 def drift_ms(figures):
@@ -248,9 +258,12 @@ def main():
 
     if "cpu_ticks_slow" in memory:
         slow = percent(memory["cpu_ticks_slow"])
+        peers = [(who, cpu_while_stepping(drift[who])) for who in PLAYERS[1:]]
+        beside = ", ".join(f"{who} {value:.2f} %" for who, value in peers if value is not None)
         row("CPU use at the stored 500 ms", f"{slow:.2f} % of a core "
-            f"(over {memory['cpu_ticks_slow'][1]:.0f} s)", f"≤ {SLOW_CPU_PERCENT} %",
-            slow <= SLOW_CPU_PERCENT)
+            f"(over {memory['cpu_ticks_slow'][1]:.0f} s)"
+            + (f"; beside it, over their 120 steps, {beside}" if beside else ""),
+            f"≤ {SLOW_CPU_PERCENT} %", slow <= SLOW_CPU_PERCENT)
     if "xvfb_ticks_slow" in memory:
         row("X server's CPU meanwhile, at 500 ms",
             f"{percent(memory['xvfb_ticks_slow']):.2f} % of a core")
@@ -279,7 +292,7 @@ def main():
     for who in PLAYERS:
         peaks[who] += [run["hwm_kb"] for run in fast.get(who, []) if run["hwm_kb"]]
         if drift[who].get("hwm_kb"):
-            peaks[who].append(drift[who]["hwm_kb"])
+            peaks[who].append(drift[who]["hwm_kb"][0])
     if "hwm_kb_playing" in memory:
         kib = memory["hwm_kb_playing"][0]
         row("Peak resident memory (VmHWM) of the program, after 3 s playing", megabytes(kib),
