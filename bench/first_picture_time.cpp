@@ -14,13 +14,12 @@
 // shows the picture, as --until says (the picture by default); a figure not
 // reached by then is printed as "-". Exit status 0 when that was reached, 1
 // when not in time, 2 on bad arguments or no X server.
+#include "ChildCommand.h"
+#include "TopLevelWindows.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,11 +30,10 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -71,24 +69,6 @@ std::optional<Reference> readPpm(const char* path) {
     if (!file)
         return std::nullopt;
     return picture;
-}
-
-// Windows come and go while a program starts (Qt makes and drops helper
-// windows); a request on one that has just gone is no failure here.
-int ignoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-std::set<Window> topLevelWindows(Display* display) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::set<Window> windows;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        windows.insert(children, children + count);
-        XFree(children);
-    }
-    return windows;
 }
 
 int channel(unsigned long pixel, unsigned long mask) {
@@ -143,18 +123,6 @@ Sample sampleWindow(Display* display, Window window, int width, int height,
     return sample;
 }
 
-void endChild(pid_t child) {
-    kill(child, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (Clock::now() < deadline) {
-        if (waitpid(child, nullptr, WNOHANG) == child)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
-
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -197,56 +165,42 @@ int main(int argc, char** argv) {
         return 2;
     }
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    XSetErrorHandler(ignoreErrors);
-    const std::set<Window> before = topLevelWindows(display);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const Clock::time_point start = Clock::now();
-    const int failed = posix_spawnp(&child, command[0], &actions, nullptr, command, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        std::fprintf(stderr, "first_picture_time: cannot start %s\n", command[0]);
-        return 2;
-    }
+    XSetErrorHandler(top_level_windows::ignoreErrors);
+    const std::set<Window> before = top_level_windows::list(display);
 
     std::optional<double> mappedMs, paintedMs, pictureMs;
     auto reached = [&] { return untilPainted ? paintedMs.has_value() : pictureMs.has_value(); };
-    const auto deadline = start + std::chrono::milliseconds(timeoutMs);
     bool ended = false;
-    while (!reached() && Clock::now() < deadline) {
-        for (const Window window : topLevelWindows(display)) {
-            if (before.contains(window))
-                continue;
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(display, window, &attributes) ||
-                attributes.map_state != IsViewable || attributes.width < 64 ||
-                attributes.height < 64)
-                continue;
-            if (!mappedMs)
-                mappedMs = millisecondsSince(start);
-            const Sample sample =
-                sampleWindow(display, window, attributes.width, attributes.height, *picture);
-            if (sample.painted && !paintedMs)
-                paintedMs = millisecondsSince(start);
-            if (sample.showsPicture && !pictureMs)
-                pictureMs = millisecondsSince(start);
-            if (reached())
+    {
+        const Clock::time_point start = Clock::now();
+        std::optional<ChildCommand> child;
+        try {
+            child.emplace(command);
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "first_picture_time: %s\n", error.what());
+            return 2;
+        }
+        const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+        while (!reached() && Clock::now() < deadline) {
+            if (const auto shown = top_level_windows::findViewable(display, before)) {
+                if (!mappedMs)
+                    mappedMs = millisecondsSince(start);
+                const Sample sample =
+                    sampleWindow(display, shown->window, shown->width, shown->height, *picture);
+                if (sample.painted && !paintedMs)
+                    paintedMs = millisecondsSince(start);
+                if (sample.showsPicture && !pictureMs)
+                    pictureMs = millisecondsSince(start);
+            }
+            if (child->hasEnded()) {
+                ended = true;
                 break;
+            }
+            // Polling faster would take the X server's time from the program
+            // being timed.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (waitpid(child, nullptr, WNOHANG) == child) {
-            ended = true;
-            break;
-        }
-        // Polling faster would take the X server's time from the program
-        // being timed.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (!ended)
-        endChild(child);
+    } // ends the command
     XCloseDisplay(display);
     if (!reached())
         std::fprintf(stderr, "first_picture_time: %s %s within %d ms\n", command[0],

@@ -8,6 +8,14 @@ import sys
 from pathlib import Path
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+PLAYERS = ("program", "feh", "animate")
+FAST_SETTING = {"program": "pointer over the window",
+                "feh": "-D 0.01", "animate": "-delay 16x1000"}
+START_AGAINST_EMPTY = 1.39
+SLOW_CPU_PERCENT = 0.3
+PEAK_MB = 48
+DRIFT_MS = 10
+DRIFT_STEPS = 120
 
 
 def load_benchmarks(path):
@@ -48,6 +56,70 @@ def read_pairs(path):
         if fields:
             values[fields[0]] = [float(field) for field in fields[1:]]
     return values
+
+
+def fast_runs(path):
+    """bench/run.sh's runs at the fastest pace: per player, each run's CPU
+    (its own, its X server's, both) in % of a core, pace and peak memory."""
+    runs = {}
+    if not path.exists():
+        return runs
+    for line in path.read_text().split("\n"):
+        fields = line.split()
+        if len(fields) != 7:
+            continue
+        who, ticks, xvfb_ticks, seconds, per_second, pace, hwm = fields
+        scale = 100 / float(per_second) / float(seconds)
+        runs.setdefault(who, []).append({
+            "cpu": float(ticks) * scale, "xvfb": float(xvfb_ticks) * scale,
+            "sum": (float(ticks) + float(xvfb_ticks)) * scale,
+            "pace_ms": None if pace == "-" else float(pace),
+            "hwm_kb": None if hwm == "-" else float(hwm)})
+    return runs
+
+
+def median_of(runs, key):
+    return statistics.median(run[key] for run in runs)
+
+
+def read_changes(path):
+    """picture_changes' output: the times of the changes, and the rest by name."""
+    figures = {"changes": []}
+    if not path.exists():
+        return figures
+    for line in path.read_text().split("\n"):
+        fields = line.split()
+        if not fields:
+            continue
+        if fields[0] == "change":
+            figures["changes"].append(float(fields[2]))
+        elif len(fields) >= 2:
+            figures[fields[0]] = [float(field) for field in fields[1:]]
+    return figures
+
+
+def cpu_while_stepping(figures):
+    """The player's CPU use from its first timed step to its last, in % of a
+    core, or None."""
+    changes = figures["changes"]
+    if "cpu_ticks" not in figures or len(changes) < 2:
+        return None
+    ticks, per_second = figures["cpu_ticks"]
+    return 100 * ticks / per_second / ((changes[-1] - changes[0]) / 1000)
+
+
+def drift_ms(figures):
+    """How far the last step seen lies from where the pace puts it, counting
+    from the first: (step n − step 1) − (n − 1) × 500 ms, and n."""
+    changes = figures["changes"]
+    if len(changes) < 2:
+        return None
+    return changes[-1] - changes[0] - (len(changes) - 1) * 500, len(changes)
+
+
+def megabytes(kib, mib=True):
+    text = f"{kib * 1024 / 1e6:.1f} MB"
+    return text + (f" ({kib / 1024:.1f} MiB)" if mib else "")
 
 
 def verdict(ok):
@@ -164,6 +236,9 @@ def main():
     if bare:
         row("An empty Qt window of the same size (the toolkit's floor), median",
             f"{bare[0]:.0f} ms (n = {bare[1]})" + (f" = {bare[0] / feh[0]:.2f} × feh" if feh else ""))
+    if ours and bare:
+        row("Window on screen against the empty Qt window", f"{ours[0] / bare[0]:.2f} × empty",
+            f"≤ {START_AGAINST_EMPTY} × empty", ours[0] / bare[0] <= START_AGAINST_EMPTY)
     if ours and feh:
         row("Window on screen against feh", f"{ours[0] / feh[0]:.2f} × feh", "≤ 1.5 × feh",
             ours[0] / feh[0] <= 1.5)
@@ -175,25 +250,77 @@ def main():
             f"{ours_picture[0]:.0f} ms")
 
     memory = read_pairs(results / "memory_cpu.txt")
-    for key, label in (("hwm_kb_playing", "Peak resident memory, after 3 s playing"),
-                       ("hwm_kb_after_moves",
-                        "Peak resident memory, after pointer moves and 10 s at the fastest")):
+    fast = fast_runs(results / "fast.txt")
+    drift = {who: read_changes(results / f"drift_{who}.txt") for who in PLAYERS}
+
+    def percent(entry):
+        ticks, seconds, per_second = entry
+        return 100 * ticks / per_second / seconds
+
+    if "cpu_ticks_slow" in memory:
+        slow = percent(memory["cpu_ticks_slow"])
+        peers = [(who, cpu_while_stepping(drift[who])) for who in PLAYERS[1:]]
+        beside = ", ".join(f"{who} {value:.2f} %" for who, value in peers if value is not None)
+        row("CPU use at the stored 500 ms", f"{slow:.2f} % of a core "
+            f"(over {memory['cpu_ticks_slow'][1]:.0f} s)"
+            + (f"; beside it, over their 120 steps, {beside}" if beside else ""),
+            f"≤ {SLOW_CPU_PERCENT} %", slow <= SLOW_CPU_PERCENT)
+    if "xvfb_ticks_slow" in memory:
+        row("X server's CPU meanwhile, at 500 ms",
+            f"{percent(memory['xvfb_ticks_slow']):.2f} % of a core")
+
+    for who in PLAYERS:
+        runs = fast.get(who)
+        if not runs:
+            continue
+        paces = [run["pace_ms"] for run in runs if run["pace_ms"]]
+        pace = f", a picture each {statistics.median(paces):.1f} ms" if paces else ""
+        row(f"At the fastest pace: {who} ({FAST_SETTING[who]}), median of {len(runs)} runs",
+            f"{median_of(runs, 'cpu'):.2f} % of a core, its X server "
+            f"{median_of(runs, 'xvfb'):.2f} %: {median_of(runs, 'sum'):.2f} % together{pace}")
+    if "program" in fast and "animate" in fast:
+        ours_fast = median_of(fast["program"], "sum")
+        theirs = median_of(fast["animate"], "sum")
+        beside = f"; feh {median_of(fast['feh'], 'sum'):.2f} %" if "feh" in fast else ""
+        row("CPU at the fastest pace, the player's and its X server's together",
+            f"{ours_fast:.2f} % against animate's {theirs:.2f} % "
+            f"({ours_fast / theirs:.2f} ×){beside}", "≤ animate's", ours_fast <= theirs)
+
+    peaks = {who: [] for who in PLAYERS}
+    for key in ("hwm_kb_playing",):
         if key in memory:
-            kib = memory[key][0]
-            row(label, f"{kib * 1024 / 1e6:.1f} MB ({kib / 1024:.1f} MiB)", "≤ 64 MB",
-                kib * 1024 <= 64e6)
-    for key, label, limit in (("cpu_ticks_slow", "CPU use at the stored 500 ms", 1.0),
-                              ("cpu_ticks_fast", "CPU use at the fastest interval (16 ms)", 30.0)):
+            peaks["program"].append(memory[key][0])
+    for who in PLAYERS:
+        peaks[who] += [run["hwm_kb"] for run in fast.get(who, []) if run["hwm_kb"]]
+        if drift[who].get("hwm_kb"):
+            peaks[who].append(drift[who]["hwm_kb"][0])
+    if "hwm_kb_playing" in memory:
+        kib = memory["hwm_kb_playing"][0]
+        row("Peak resident memory (VmHWM) of the program, after 3 s playing", megabytes(kib),
+            f"≤ {PEAK_MB} MB", kib * 1024 <= PEAK_MB * 1e6)
+    if peaks["program"]:
+        most = max(peaks["program"])
+        others = ", ".join(f"{who} {megabytes(max(peaks[who]), mib=False)}"
+                           for who in PLAYERS[1:] if peaks[who])
+        row("Peak resident memory (VmHWM), the most of each one's runs at 500 ms and at the "
+            "fastest pace", f"program {megabytes(most)}; beside it {others}",
+            f"≤ {PEAK_MB} MB", most * 1024 <= PEAK_MB * 1e6)
+    for key in ("rssanon", "rssfile"):
         if key in memory:
-            ticks, seconds, per_second = memory[key]
-            percent = 100 * ticks / per_second / seconds
-            row(label, f"{percent:.2f} % of a core (over {seconds:.0f} s)",
-                f"< {limit:g} %", percent < limit)
-    for key, label in (("xvfb_ticks_slow", "X server's CPU meanwhile, at 500 ms"),
-                       ("xvfb_ticks_fast", "X server's CPU meanwhile, at 16 ms")):
-        if key in memory:
-            ticks, seconds, per_second = memory[key]
-            row(label, f"{100 * ticks / per_second / seconds:.2f} % of a core")
+            row(f"The program's {'RssAnon' if key == 'rssanon' else 'RssFile'} "
+                "at the fastest pace", megabytes(memory[key][0]))
+
+    drifts = {who: drift_ms(drift[who]) for who in PLAYERS}
+    if drifts["program"] is not None:
+        ours_drift, steps = drifts["program"]
+        others = ", ".join(f"{who} {value[0]:+.0f} ms" for who, value in drifts.items()
+                           if who != "program" and value is not None)
+        row(f"Drift over {steps} steps at 500 ms: (step {steps} − step 1) − {steps - 1} × 500 ms",
+            f"program {ours_drift:+.1f} ms; beside it {others}", f"within ±{DRIFT_MS} ms",
+            steps == DRIFT_STEPS and abs(ours_drift) <= DRIFT_MS)
+        for who, value in drifts.items():
+            if value is not None and value[1] != DRIFT_STEPS:
+                row(f"Drift run of {who}", f"only {value[1]} of {DRIFT_STEPS} steps seen")
 
     load_start = (results / "load_start.txt").read_text().split()[0]
     load_end = (results / "load_end.txt").read_text().split()[0]
