@@ -151,7 +151,6 @@ def main():
     reusing = best("BM_DecodeSerialReusingMemory")
     parallel = best("BM_DecodeParallel")
     parallel_cpu = best("BM_DecodeParallel", "cpu")
-    load = best("BM_LoadFormDesign")
     djpeg = best("BM_Djpeg")
     djpeg_start = best("BM_DjpegStartOnly")
     cores = int((results / "cores.txt").read_text().strip())
@@ -162,8 +161,8 @@ def main():
         row("Decode of the 19, serial, each into memory already mapped (the decoder alone)",
             f"{reusing:.1f} ms")
     if serial and parallel:
-        row(f"Decode of the 19, parallel as the program does ({cores} cores)",
-            f"{parallel:.1f} ms = {parallel / serial:.2f} × serial",
+        row(f"Record read, parallel decode and sharing, as the program does ({cores} cores)",
+            f"{parallel:.1f} ms = {parallel / serial:.2f} × serial decode",
             "≤ 0.35 × serial", parallel / serial <= 0.35)
     compute = best("BM_ComputeSerial")
     compute_parallel = best("BM_ComputeParallel")
@@ -175,8 +174,6 @@ def main():
     if parallel and parallel_cpu:
         row("CPU time of the parallel decode, all workers",
             f"{parallel_cpu:.1f} ms: {parallel_cpu / parallel:.1f} cores busy on average")
-    if load:
-        row("Record read + parallel decode (what start-up waits for)", f"{load:.1f} ms")
     if djpeg:
         row("djpeg on the same 19 streams, one command each", f"{djpeg:.1f} ms")
     if serial and djpeg:
@@ -215,7 +212,9 @@ def main():
                 f"{entry['ms'] * 1000:.0f} µs, {cpu_us(entry):.0f} µs CPU (all threads), "
                 f"{entry['allocs_per_iter']:.1f} heap allocations a tick, all in Qt")
         if name.startswith("BM_DrawPicture"):
-            row(f"QPainter::drawImage of one {entry.get('label', '?')} picture",
+            what = ("only the change from its neighbour" if "change_only:1" in name
+                    else "all of a picture")
+            row(f"Drawing {what} ({entry.get('label', '?')} pixels)",
                 f"{entry['ms'] * 1000:.0f} µs, {cpu_us(entry):.0f} µs CPU (all threads), "
                 f"{entry['allocs_per_iter']:.1f} heap allocations")
 

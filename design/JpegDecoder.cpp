@@ -52,11 +52,11 @@ Pixels decodeJpeg(std::span<const std::uint8_t> stream, PixelLayout layout) {
     pixels.height = height;
     pixels.stride = width * (xrgb ? 4 : 3);
     pixels.layout = layout;
-    pixels.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(
-        static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height));
+    pixels.bytes =
+        PixelMemory(static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height));
     // A warning (such as a premature end of data) fails too: it leaves part of
     // the picture grey, which is not the picture that was stored.
-    if (tjDecompress2(handle.get(), bytes, size, pixels.bytes.get(), width, pixels.stride, height,
+    if (tjDecompress2(handle.get(), bytes, size, pixels.bytes.data(), width, pixels.stride, height,
                       format, TJFLAG_ACCURATEDCT) != 0)
         fail(handle.get(), "JPEG stream does not decode");
     return pixels;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "design/PixelMemory.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace design {
 
@@ -20,10 +21,10 @@ struct Pixels {
     int height = 0;
     int stride = 0;
     PixelLayout layout = PixelLayout::Rgb;
-    std::unique_ptr<std::uint8_t[]> bytes;
+    PixelMemory bytes;
 
     const std::uint8_t* row(int y) const {
-        return bytes.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+        return bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
     }
 };
 

@@ -8,8 +8,6 @@
 #include "design/JpegDecoder.h"
 #include "design/StoredForm.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -47,7 +45,9 @@ FormDesign valuesFrom(const design::StoredForm& stored) {
 
 // The decoded memory becomes the picture as it is, without a copy.
 Picture pictureFrom(design::Pixels pixels) {
-    return Picture::adopt(pixels.width, pixels.height, pixels.stride, std::move(pixels.bytes));
+    auto memory = std::make_shared<const design::PixelMemory>(std::move(pixels.bytes));
+    const std::uint8_t* data = memory->data();
+    return Picture::adopt(pixels.width, pixels.height, pixels.stride, data, std::move(memory));
 }
 
 // The holders' pictures are decoded on several threads, each straight into
@@ -122,10 +122,6 @@ FormDesign loadFormDesign(std::span<const std::uint8_t> record, std::size_t imag
     }
     FormDesign form = valuesFrom(stored);
     decodePictures(stored, form);
-    // The whole pictures that were shared went back to the heaps of the
-    // threads that decoded them; give those pages back to the system rather
-    // than keep them for the life of the program.
-    malloc_trim(0);
     return form;
 }
 

@@ -9,18 +9,19 @@
 
 namespace runtime {
 
-Picture Picture::adopt(int width, int height, int stride, std::unique_ptr<std::uint8_t[]> pixels) {
+Picture Picture::adopt(int width, int height, int stride, const std::uint8_t* pixels,
+                       std::shared_ptr<const void> memory) {
     constexpr int kBytesPerPixel = 4;
-    if (width <= 0 || height <= 0 || stride < width * kBytesPerPixel || !pixels)
+    if (width <= 0 || height <= 0 || stride < width * kBytesPerPixel || !pixels || !memory)
         throw RuntimeError("a picture of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels, rows " + std::to_string(stride) +
                            " bytes apart, cannot be shown");
-    // The image frees the memory when the last reference to it goes; until it
-    // exists, `pixels` still owns it.
+    // The image lets go of the memory when it goes.
+    auto keeper = std::make_unique<std::shared_ptr<const void>>(std::move(memory));
     auto image = std::make_shared<const QImage>(
-        pixels.get(), width, height, stride, QImage::Format_RGB32,
-        [](void* bytes) { delete[] static_cast<std::uint8_t*>(bytes); }, pixels.get());
-    pixels.release();
+        pixels, width, height, stride, QImage::Format_RGB32,
+        [](void* kept) { delete static_cast<std::shared_ptr<const void>*>(kept); }, keeper.get());
+    keeper.release();
     auto data = std::make_shared<PictureData>();
     data->base = std::move(image);
     return Picture(std::move(data));

@@ -18,10 +18,12 @@ class Picture {
   public:
     Picture() = default;
 
-    // Takes over `pixels` as they are, without a copy: width x height pixels,
-    // each the 32-bit value 0xFFRRGGBB, rows `stride` bytes apart. A size that
-    // cannot be a picture throws RuntimeError.
-    static Picture adopt(int width, int height, int stride, std::unique_ptr<std::uint8_t[]> pixels);
+    // Takes `pixels` over as they are, without a copy: width x height pixels,
+    // each the 32-bit value 0xFFRRGGBB, rows `stride` bytes apart. `memory`
+    // owns them; the picture keeps it until its last reference goes. A size
+    // that cannot be a picture throws RuntimeError.
+    static Picture adopt(int width, int height, int stride, const std::uint8_t* pixels,
+                         std::shared_ptr<const void> memory);
 
     bool isEmpty() const { return !data_; }
     int width() const;

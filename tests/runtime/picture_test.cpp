@@ -39,7 +39,8 @@ runtime::Picture picture(int width, int height, const Paint& paint) {
             const std::uint32_t value = 0xFF000000u | paint(x, y);
             std::memcpy(memory.get() + y * stride + x * 4, &value, 4);
         }
-    return runtime::Picture::adopt(width, height, stride, std::move(memory));
+    const std::shared_ptr<std::uint8_t[]> owner(std::move(memory));
+    return runtime::Picture::adopt(width, height, stride, owner.get(), owner);
 }
 
 // A grey ramp, with `patch` painted over it in red.
@@ -70,20 +71,38 @@ QImage drawn(const runtime::Picture& shown) {
     return screen;
 }
 
-TEST(Picture, TakesTheMemoryOverWithoutACopy) {
+TEST(Picture, TakesTheMemoryOverWithoutACopyAndKeepsItAsLongAsItIsShared) {
     auto memory = std::make_unique<std::uint8_t[]>(16 * 3);
     const std::uint32_t red = 0xFFC00000u;
     std::memcpy(memory.get() + 16 + 4, &red, 4); // row 1, pixel 1
     const std::uint8_t* given = memory.get();
-    const runtime::Picture whole = runtime::Picture::adopt(4, 3, 16, std::move(memory));
-    EXPECT_EQ(whole.width(), 4);
-    EXPECT_EQ(whole.height(), 3);
-    EXPECT_EQ(whole.data()->base->constBits(), given);
-    EXPECT_EQ(whole.pixel(1, 1), 0xC00000u);
+    std::shared_ptr<std::uint8_t[]> owner(std::move(memory));
+    const std::weak_ptr<std::uint8_t[]> watch = owner;
+    auto whole =
+        std::make_unique<runtime::Picture>(runtime::Picture::adopt(4, 3, 16, given, owner));
+    owner.reset();
+    EXPECT_EQ(whole->width(), 4);
+    EXPECT_EQ(whole->height(), 3);
+    EXPECT_EQ(whole->data()->base->constBits(), given);
+    EXPECT_EQ(whole->pixel(1, 1), 0xC00000u);
 
-    const runtime::Picture shared = whole;
-    EXPECT_TRUE(shared.sharesWith(whole));
+    const runtime::Picture shared = *whole;
+    EXPECT_TRUE(shared.sharesWith(*whole));
     EXPECT_FALSE(shared.sharesWith(runtime::Picture()));
+    whole.reset();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(shared.pixel(1, 1), 0xC00000u);
+}
+
+TEST(Picture, LetsTheMemoryGoWithItsLastReference) {
+    std::shared_ptr<std::uint8_t[]> owner(new std::uint8_t[16 * 3]());
+    const std::weak_ptr<std::uint8_t[]> watch = owner;
+    {
+        const runtime::Picture whole = runtime::Picture::adopt(4, 3, 16, owner.get(), owner);
+        owner.reset();
+        EXPECT_FALSE(watch.expired());
+    }
+    EXPECT_TRUE(watch.expired());
 }
 
 struct BadSize {
@@ -93,8 +112,8 @@ struct BadSize {
 TEST(Picture, ASizeThatCannotBeAPictureIsARunTimeErrorThatSaysSo) {
     for (const BadSize bad : {BadSize{0, 3, 16}, BadSize{4, 0, 16}, BadSize{4, 3, 15}}) {
         try {
-            runtime::Picture::adopt(bad.width, bad.height, bad.stride,
-                                    std::make_unique<std::uint8_t[]>(16 * 3));
+            const std::shared_ptr<std::uint8_t[]> memory(new std::uint8_t[16 * 3]());
+            runtime::Picture::adopt(bad.width, bad.height, bad.stride, memory.get(), memory);
             ADD_FAILURE() << bad.width << " x " << bad.height << " was taken";
         } catch (const runtime::RuntimeError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(std::to_string(bad.width) + " x " +
