@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +70,12 @@ std::vector<int> tableFilledTo(int filled) {
     for (int entry = 1; entry <= 18; ++entry)
         holders.push_back(entry <= filled ? 19 - entry : -1);
     return holders;
+}
+
+// True while the first activation is filling the table: entry 1 is in and the
+// cycle length is not yet set.
+bool firstFillUnderWay(const Brovask_Valve& window) {
+    return !window.frame(1).isEmpty() && window.v2 == 0;
 }
 
 TEST(Activation, FillsEachEntryFromTheHolderMirroredAndSetsTheConstants) {
@@ -209,6 +216,87 @@ TEST(Activation, RunStartTypedDuringTheFirstFillWaitsAndIsReplaced) {
     EXPECT_EQ(window->l, 0);
     EXPECT_TRUE(window.errors.empty());
     EXPECT_FALSE(runtime::Program::hasEnded());
+}
+
+// Keys typed while the first activation fills the table, sent to the shown
+// window the way the keyboard sends them, so that the toolkit routes them to
+// the picture area. The fill runs inside the activation, before the toolkit
+// has handed the focus to any widget of the window.
+struct FillKeyRow {
+    const char* what;
+    Qt::Key key;
+    const char16_t* text;
+    Qt::KeyboardModifiers modifiers;
+    std::int16_t n;   // right after the key
+    int holderAtTick; // what a tick during the fill shows (-1: blank)
+};
+
+const FillKeyRow kFillKeys[] = {
+    {"bang blanks", Qt::Key_Exclam, u"!", Qt::ShiftModifier, -3, -1},
+    {"comma waits", Qt::Key_Comma, u",", Qt::NoModifier, 3, 18},
+    {"keypad plus waits", Qt::Key_Plus, u"+", Qt::KeypadModifier, 3, 18},
+    {"minus waits", Qt::Key_Minus, u"-", Qt::NoModifier, -1, 18},
+    {"slash waits", Qt::Key_Slash, u"/", Qt::NoModifier, -2, 18},
+    {"period waits", Qt::Key_Period, u".", Qt::NoModifier, 2, 18},
+};
+
+class KeyIntoTheWindowDuringTheFirstFill : public ::testing::TestWithParam<FillKeyRow> {};
+
+TEST_P(KeyIntoTheWindowDuringTheFirstFill, ReachesThePictureArea) {
+    const FillKeyRow& row = GetParam();
+    TestWindow window;
+    bool typed = false;
+    std::int16_t codeAfterKey = 0;
+    int holderAtTick = -99;
+    RepeatingCall duringFill([&] {
+        if (!firstFillUnderWay(*window))
+            return true;
+        QTest::sendKeyEvent(QTest::Click, window->widget()->windowHandle(), row.key,
+                            QString::fromUtf16(row.text), row.modifiers);
+        typed = true;
+        codeAfterKey = window->n;
+        window->Timer1_Timer();
+        holderAtTick = shownHolder(*window);
+        return false;
+    });
+
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->v2 == 18; }));
+
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(codeAfterKey, row.n);
+    EXPECT_EQ(holderAtTick, row.holderAtTick);
+    // The activation's n = 1 replaces the code, and the cycle starts at entry 1.
+    EXPECT_EQ(window->n, 1);
+    EXPECT_EQ(window->l, 0);
+    window->Timer1_Timer();
+    EXPECT_EQ(shownHolder(*window), 17);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyIntoTheWindowDuringTheFirstFill, ::testing::ValuesIn(kFillKeys),
+                         testing_support::NameRowsByWhat());
+
+TEST(Activation, EscTypedIntoTheWindowDuringTheFirstFillEndsTheProgramThere) {
+    TestWindow window;
+    RepeatingCall duringFill([&] {
+        if (!firstFillUnderWay(*window))
+            return true;
+        QTest::sendKeyEvent(QTest::Click, window->widget()->windowHandle(), Qt::Key_Escape,
+                            QString(QChar(27)), Qt::NoModifier);
+        return false;
+    });
+
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return runtime::Program::hasEnded(); }));
+
+    EXPECT_EQ(runtime::Program::exitStatus(), 0);
+    EXPECT_FALSE(window->widget()->isVisible());
+    EXPECT_TRUE(window->frame(1).sharesWith(window->Image1(18).picture()));
+    EXPECT_TRUE(window->frame(2).isEmpty());
+    EXPECT_EQ(window->v2, 0);
+    EXPECT_TRUE(window.errors.empty());
 }
 
 struct ResumeRow {
