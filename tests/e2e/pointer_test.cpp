@@ -1,28 +1,47 @@
 #include "RealWindowTest.h"
 
+#include <chrono>
+
 namespace e2e {
 namespace {
 
 // Over the picture area the cycle runs at its fastest, a picture per screen
-// refresh; at the stored pace this many changes would take over 5 s.
+// refresh: these changes come within about 0.2 s. At the stored pace they
+// could not come within 4.5 s: the first one seen was still on screen when the
+// next tick came, and the last came at least ten ticks after that one, ten
+// periods of 500 ms less at most one period by which that tick may have been
+// late. A busy machine slows the fast pace too, but it would have to slow it
+// more than twentyfold to make it look like the stored one.
 constexpr std::size_t kFastChanges = 12;
-constexpr milliseconds kFastTimeout{2500};
+constexpr milliseconds kStoredPaceSpan{4500};
+constexpr milliseconds kFastChangesTimeout{60000};
 
 // In hand-drive the ticks still come at the fastest pace, so a cycle that
 // shows the same picture this long has stood still through dozens of them.
 constexpr milliseconds kStillFor{800};
-constexpr milliseconds kSettleTimeout{15000};
+constexpr milliseconds kSettleTimeout{30000};
 
-using PointerTest = RealWindowTest;
+class PointerTest : public RealWindowTest {
+  protected:
+    // Watches the cycle run on from `from` and checks that it runs faster
+    // than the stored pace could.
+    void expectTheFastestPace(const Shown& from) {
+        const std::vector<Change> changes =
+            watcher().watchChanges(from, kFastChanges, kFastChangesTimeout);
+        ASSERT_EQ(changes.size(), kFastChanges)
+            << "only " << changes.size() << " changes in " << kFastChangesTimeout.count() << " ms";
+        const auto span =
+            std::chrono::duration_cast<milliseconds>(changes.back().at - changes.front().at);
+        EXPECT_LT(span, kStoredPaceSpan) << kFastChanges << " changes took " << span.count()
+                                         << " ms, from the first to the last";
+    }
+};
 
 TEST_F(PointerTest, PointerOverThePictureSpeedsTheCycleUp) {
     startProgram();
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
     user().movePointer(screenX(clientArea().width / 2), screenY(clientArea().height / 2));
-    const std::vector<Change> changes =
-        watcher().watchChanges(first.shown, kFastChanges, kFastTimeout);
-    EXPECT_EQ(changes.size(), kFastChanges)
-        << "only " << changes.size() << " changes in " << kFastTimeout.count() << " ms";
+    expectTheFastestPace(first.shown);
 }
 
 TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
@@ -32,10 +51,15 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
     user().movePointer(screenX(x), screenY(y));
     user().click();
 
-    // The run goes on in hand-drive until the first move, whose step stops it.
-    user().movePointer(screenX(x + 20), screenY(y + 20));
-    Shown at = watcher().waitUntilSteady(first.shown, kStillFor, kSettleTimeout).shown;
-    ASSERT_TRUE(at.isPicture()) << at.describe();
+    // The run goes on in hand-drive until the first move. Toward the top-left,
+    // that move steps one picture back and stops the run: a step that no tick
+    // of the forward run makes, so the wait knows when the move was taken.
+    user().movePointer(screenX(x - 20), screenY(y - 20));
+    const auto steppedBack = [&](const PlaybackWatcher::Settled& seen) {
+        const std::vector<int> steps = stepsOf(first.shown.holder, seen.changes);
+        return !steps.empty() && steps.back() == -1;
+    };
+    Shown at = watcher().waitUntilSteady(first.shown, kStillFor, kSettleTimeout, steppedBack).shown;
 
     struct Move {
         int dx, dy; // from the last position, in pixels
@@ -44,7 +68,7 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
     // Toward the bottom-right one forward, toward the top-left one back.
     const Move moves[] = {
         {+20, +20, +1}, {+30, 0, +1}, {-20, -20, -1}, {0, -30, -1}, {-20, -20, -1}};
-    int px = x + 20, py = y + 20;
+    int px = x - 20, py = y - 20;
     for (const Move& move : moves) {
         px += move.dx;
         py += move.dy;
@@ -52,16 +76,14 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
                      " from holder " + std::to_string(at.holder));
         user().movePointer(screenX(px), screenY(py));
         const PlaybackWatcher::Settled settled =
-            watcher().waitUntilSteady(at, kStillFor, kSettleTimeout);
+            watcher().waitUntilSteady(at, kStillFor, kSettleTimeout, PlaybackWatcher::anyChange);
         ASSERT_EQ(stepsOf(at.holder, settled.changes), std::vector<int>{move.step});
         at = settled.shown;
     }
 
     // Switching hand-drive off puts back the run that was on when it began.
     user().click();
-    const std::vector<Change> changes = watcher().watchChanges(at, kFastChanges, kFastTimeout);
-    EXPECT_EQ(changes.size(), kFastChanges)
-        << "only " << changes.size() << " changes in " << kFastTimeout.count() << " ms";
+    expectTheFastestPace(at);
 }
 
 } // namespace
