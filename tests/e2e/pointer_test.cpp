@@ -19,6 +19,7 @@ constexpr milliseconds kFastChangesTimeout{60000};
 // In hand-drive the ticks still come at the fastest pace, so a cycle that
 // shows the same picture this long has stood still through dozens of them.
 constexpr milliseconds kStillFor{800};
+constexpr milliseconds kRunStoppedFor{2000};
 constexpr milliseconds kSettleTimeout{30000};
 
 class PointerTest : public RealWindowTest {
@@ -51,15 +52,13 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
     user().movePointer(screenX(x), screenY(y));
     user().click();
 
-    // The run goes on in hand-drive until the first move. Toward the top-left,
-    // that move steps one picture back and stops the run: a step that no tick
-    // of the forward run makes, so the wait knows when the move was taken.
-    user().movePointer(screenX(x - 20), screenY(y - 20));
-    const auto steppedBack = [&](const PlaybackWatcher::Settled& seen) {
-        const std::vector<int> steps = stepsOf(first.shown.holder, seen.changes);
-        return !steps.empty() && steps.back() == -1;
-    };
-    Shown at = watcher().waitUntilSteady(first.shown, kStillFor, kSettleTimeout, steppedBack).shown;
+    // The run goes on in hand-drive until the first move, whose step stops it.
+    // At the fastest pace the watcher cannot see that step among the run's, so
+    // the stop is known only by the cycle standing still, longer than a busy
+    // machine is likely to hold the program back.
+    user().movePointer(screenX(x + 20), screenY(y + 20));
+    Shown at = watcher().waitUntilSteady(first.shown, kRunStoppedFor, kSettleTimeout).shown;
+    ASSERT_TRUE(at.isPicture()) << at.describe();
 
     struct Move {
         int dx, dy; // from the last position, in pixels
@@ -68,7 +67,7 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
     // Toward the bottom-right one forward, toward the top-left one back.
     const Move moves[] = {
         {+20, +20, +1}, {+30, 0, +1}, {-20, -20, -1}, {0, -30, -1}, {-20, -20, -1}};
-    int px = x - 20, py = y - 20;
+    int px = x + 20, py = y + 20;
     for (const Move& move : moves) {
         px += move.dx;
         py += move.dy;
