@@ -58,6 +58,9 @@ const IntervalRow kIntervals[] = {
     {"product 750 rounds down to 2", 30, 25, 2, kRefresh},
     {"product 1250 rounds up to 4", 50, 25, 4, kRefresh},
     {"far beyond gives a period above a frame", 100, 200, 41, 41},
+    // 4.5000001 in double precision; single precision would make it 4.5 and
+    // round it to the even 4.
+    {"product just above 1750 rounds up to 5", 40.49761962890625f, 43.21241760253906f, 5, kRefresh},
     {"product minus 100 gives 1", -10, 10, 1, kRefresh},
     {"product minus 250 gives 0 and stops", -20, 12.5f, 0, 0},
     {"product minus 750 gives 0 and stops", -30, 25, 0, 0},
@@ -173,6 +176,9 @@ const HandDriveRow kHandDrive[] = {
     {"toward the bottom right steps forward", {}, {{5, 5}, {5, 6}}, 2, 1, 500},
     {"equal sum steps forward", {}, {{5, 5}, {3, 7}}, 2, 1, 500},
     {"same position again steps forward", {}, {{5, 5}, {5, 5}}, 2, 1, 500},
+    // The sum is rounded to single precision, as XYold is: unrounded, it would
+    // come out below the stored 0.3 and step back.
+    {"same sum in single precision steps forward", {}, {{0.1f, 0.2f}, {0.1f, 0.2f}}, 2, 1, 500},
     {"three moves back give one step", {}, {{9, 9}, {8, 8}, {7, 7}, {6, 6}}, -2, -1, 500},
     {"the last of three moves decides", {}, {{3, 3}, {2, 2}, {1, 1}, {4, 4}}, 2, 1, 500},
     {"very first move compares with 0", {}, {{9, 9}}, 2, 1, 500},

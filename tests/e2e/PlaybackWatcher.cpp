@@ -77,6 +77,13 @@ Change PlaybackWatcher::waitForPicture(milliseconds timeout) const {
 
 std::vector<Change> PlaybackWatcher::watchChanges(const Shown& from, std::size_t count,
                                                   milliseconds timeout) const {
+    return watchChanges(
+        from, [count](const std::vector<Change>& changes) { return changes.size() >= count; },
+        timeout);
+}
+
+std::vector<Change> PlaybackWatcher::watchChanges(const Shown& from, const Enough& enough,
+                                                  milliseconds timeout) const {
     std::vector<Change> changes;
     int last = from.holder;
     pollUntil(
@@ -86,7 +93,7 @@ std::vector<Change> PlaybackWatcher::watchChanges(const Shown& from, std::size_t
                 last = shown.holder;
                 changes.push_back({shown, Clock::now()});
             }
-            return changes.size() >= count;
+            return enough(changes);
         },
         timeout, kPause);
     return changes;
@@ -94,6 +101,12 @@ std::vector<Change> PlaybackWatcher::watchChanges(const Shown& from, std::size_t
 
 PlaybackWatcher::Settled PlaybackWatcher::waitUntilSteady(const Shown& from, milliseconds steadyFor,
                                                           milliseconds timeout) const {
+    return waitUntilSteady(from, steadyFor, timeout, [](const Settled&) { return true; });
+}
+
+PlaybackWatcher::Settled PlaybackWatcher::waitUntilSteady(const Shown& from, milliseconds steadyFor,
+                                                          milliseconds timeout,
+                                                          const Arrived& arrived) const {
     Settled settled{from, {}};
     auto since = Clock::now();
     int looks = 0;
@@ -107,13 +120,14 @@ PlaybackWatcher::Settled PlaybackWatcher::waitUntilSteady(const Shown& from, mil
                 looks = 0;
                 settled.changes.push_back({shown, since});
             }
-            return Clock::now() - since >= steadyFor && looks >= kSteadyLooks;
+            return arrived(settled) && Clock::now() - since >= steadyFor && looks >= kSteadyLooks;
         },
         timeout, kPause);
     if (!steady)
         throw std::runtime_error("the picture area did not settle within " +
                                  std::to_string(timeout.count()) + " ms; it changed " +
-                                 std::to_string(settled.changes.size()) + " times");
+                                 std::to_string(settled.changes.size()) + " times, to " +
+                                 settled.shown.describe() + " last");
     return settled;
 }
 

@@ -4,6 +4,7 @@
 #include "Polling.h"
 #include "Screen.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,12 @@ class PlaybackWatcher {
     std::vector<Change> watchChanges(const Shown& from, std::size_t count,
                                      milliseconds timeout) const;
 
+    // The same, until `enough` holds for the changes seen so far: for a
+    // sequence whose length depends on when a key is taken.
+    using Enough = std::function<bool(const std::vector<Change>&)>;
+    std::vector<Change> watchChanges(const Shown& from, const Enough& enough,
+                                     milliseconds timeout) const;
+
     // Watches until the area has shown the same thing for `steadyFor`, and
     // returns that with the changes seen on the way, counting from `from`.
     // Throws if the area has not settled within `timeout`.
@@ -45,6 +52,16 @@ class PlaybackWatcher {
         std::vector<Change> changes;
     };
     Settled waitUntilSteady(const Shown& from, milliseconds steadyFor, milliseconds timeout) const;
+
+    // The same, for a change that is sure to come (a step, the blank): the
+    // area counts as steady only once `arrived` holds for what was seen so far.
+    // A busy machine that holds the program back then only makes the wait
+    // longer; it cannot pass for a cycle that stood still.
+    using Arrived = std::function<bool(const Settled&)>;
+    Settled waitUntilSteady(const Shown& from, milliseconds steadyFor, milliseconds timeout,
+                            const Arrived& arrived) const;
+    // An `arrived` for a step: any change at all.
+    static bool anyChange(const Settled& settled) { return !settled.changes.empty(); }
 
     // What one screenshot of the area shows.
     Shown identify(const Screenshot& shot) const { return matcher_.identify(shot); }

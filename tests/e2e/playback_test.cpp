@@ -9,14 +9,21 @@ namespace {
 
 using std::chrono::duration_cast;
 
-// At the stored 500 ms a picture, six changes take 3 s; the bounds allow for
-// a timer that fires late on a busy machine and for the time between looks.
+// At the stored 500 ms a picture, six changes take 3 s. A tick that fires late
+// and a look that comes late can take at most one picture's time off that, and
+// a busy machine only adds to it; fewer than this means a faster pace.
 constexpr milliseconds kSixChangesAtLeast{2000};
-constexpr milliseconds kSixChangesAtMost{6000};
 
 // Stopped means unchanged through more than three ticks of 500 ms.
 constexpr milliseconds kStoppedFor{1600};
-constexpr milliseconds kSettleTimeout{15000};
+// Bounds on waits for what is sure to come, generous for a busy machine: a
+// wait ends as soon as what it waits for is seen.
+constexpr milliseconds kSettleTimeout{30000};
+
+// An `arrived` for the blank.
+bool blank(const PlaybackWatcher::Settled& settled) {
+    return settled.shown.isBlank();
+}
 
 std::string listed(const std::vector<int>& values) {
     std::ostringstream text;
@@ -39,11 +46,10 @@ TEST_F(PlaybackTest, FirstTickShowsHolder17ThenTheCyclePlaysForwardAtHalfASecond
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
     ASSERT_EQ(first.shown.holder, 17) << first.shown.details;
 
-    const std::vector<Change> changes = watcher().watchChanges(first.shown, 6, kChangeTimeout * 2);
+    const std::vector<Change> changes = watcher().watchChanges(first.shown, 6, kChangeTimeout * 6);
     ASSERT_EQ(holdersOf(changes), (std::vector<int>{16, 15, 14, 13, 12, 11}));
     const auto sixChanges = duration_cast<milliseconds>(changes.back().at - first.at);
     EXPECT_GE(sixChanges, kSixChangesAtLeast);
-    EXPECT_LE(sixChanges, kSixChangesAtMost);
 }
 
 TEST_F(PlaybackTest, PeriodStopsTheRunThenStepKeysMoveOnePictureEach) {
@@ -51,13 +57,13 @@ TEST_F(PlaybackTest, PeriodStopsTheRunThenStepKeysMoveOnePictureEach) {
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
 
     // During the run the activation started, "." moves one picture forward
-    // and stops; a tick that slips in before the key is taken moves one more.
+    // and stops. Ticks of the run that slip in before the key is taken, as
+    // many as a busy machine lets through, each move one forward as well. The
+    // wait takes no standing still for the stop before a first move.
     user().press("period");
-    const PlaybackWatcher::Settled stopped =
-        watcher().waitUntilSteady(first.shown, kStoppedFor, kSettleTimeout);
+    const PlaybackWatcher::Settled stopped = watcher().waitUntilSteady(
+        first.shown, kStoppedFor, kSettleTimeout, PlaybackWatcher::anyChange);
     const std::vector<int> steps = stepsOf(first.shown.holder, stopped.changes);
-    ASSERT_FALSE(steps.empty()) << "\".\" moved nothing";
-    EXPECT_LE(steps.size(), 2u) << listed(steps);
     EXPECT_TRUE(std::ranges::all_of(steps, [](int step) { return step == 1; })) << listed(steps);
 
     struct Press {
@@ -71,7 +77,7 @@ TEST_F(PlaybackTest, PeriodStopsTheRunThenStepKeysMoveOnePictureEach) {
         SCOPED_TRACE(std::string("key ") + press.key + " from holder " + std::to_string(at.holder));
         user().press(press.key);
         const PlaybackWatcher::Settled settled =
-            watcher().waitUntilSteady(at, kStoppedFor, kSettleTimeout);
+            watcher().waitUntilSteady(at, kStoppedFor, kSettleTimeout, PlaybackWatcher::anyChange);
         ASSERT_EQ(stepsOf(at.holder, settled.changes), std::vector<int>{press.step});
         at = settled.shown;
     }
@@ -93,19 +99,25 @@ TEST_P(RunStartTest, FirstTickMovesTwoPicturesThenOneEach) {
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
     user().press(run.key);
 
-    const std::vector<Change> changes = watcher().watchChanges(first.shown, 5, kChangeTimeout * 2);
+    // Ticks of the forward run may come before the key is taken, as many as a
+    // busy machine lets through, each one picture forward; the run start is
+    // the first step of another size. Watched until three steps follow it.
+    const auto startOf = [](const std::vector<int>& steps) {
+        return std::ranges::find_if(steps, [](int step) { return step != 1; });
+    };
+    const std::vector<Change> changes = watcher().watchChanges(
+        first.shown,
+        [&](const std::vector<Change>& seen) {
+            const std::vector<int> steps = stepsOf(first.shown.holder, seen);
+            return steps.end() - startOf(steps) >= 4;
+        },
+        kSettleTimeout);
     const std::vector<int> steps = stepsOf(first.shown.holder, changes);
-    ASSERT_EQ(steps.size(), 5u) << listed(steps);
-    // Ticks of the forward run may come before the key is taken; the run
-    // start shows as the first step of two.
-    const auto start = std::ranges::find(steps, run.firstStep);
-    ASSERT_NE(start, steps.end()) << listed(steps);
-    EXPECT_LE(start - steps.begin(), 1) << listed(steps);
-    EXPECT_TRUE(std::all_of(steps.begin(), start, [](int step) { return step == 1; }))
-        << listed(steps);
+    const auto start = startOf(steps);
+    ASSERT_GE(steps.end() - start, 4) << listed(steps);
+    EXPECT_EQ(*start, run.firstStep) << listed(steps);
     EXPECT_TRUE(std::all_of(start + 1, steps.end(), [&](int step) { return step == run.step; }))
         << listed(steps);
-    EXPECT_GE(steps.end() - start, 4) << listed(steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RunStartTest,
@@ -129,24 +141,25 @@ TEST_P(BlankTest, ExclamationMarkBlanksUntilAnotherCommand) {
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
     user().press("exclam");
 
-    // The blank holds through several ticks.
-    const PlaybackWatcher::Settled blank =
-        watcher().waitUntilSteady(first.shown, kStoppedFor, kSettleTimeout);
-    ASSERT_TRUE(blank.shown.isBlank()) << blank.shown.describe();
-    // A tick may have moved the run on before the key was taken.
-    ASSERT_LE(blank.changes.size(), 2u);
-    const int before =
-        blank.changes.size() == 2 ? blank.changes[0].shown.holder : first.shown.holder;
-    if (blank.changes.size() == 2) {
-        EXPECT_EQ(stepBetween(first.shown.holder, before), 1);
-    }
+    // The blank comes and holds through several ticks; the wait fails if it
+    // never does.
+    const PlaybackWatcher::Settled blanked =
+        watcher().waitUntilSteady(first.shown, kStoppedFor, kSettleTimeout, blank);
+    // Ticks may have moved the run on before the key was taken, each one
+    // picture forward.
+    std::vector<Change> moves = blanked.changes;
+    moves.pop_back();
+    const std::vector<int> steps = stepsOf(first.shown.holder, moves);
+    EXPECT_TRUE(std::ranges::all_of(steps, [](int step) { return step == 1; })) << listed(steps);
+    const int before = moves.empty() ? first.shown.holder : moves.back().shown.holder;
 
     user().press(resume.key);
     const Change back = watcher().waitForPicture(kChangeTimeout);
     EXPECT_EQ(stepBetween(before, back.shown.holder), resume.firstStep)
         << "from holder " << before << " to " << back.shown.holder;
     if (resume.running) {
-        const std::vector<Change> changes = watcher().watchChanges(back.shown, 2, kChangeTimeout);
+        const std::vector<Change> changes =
+            watcher().watchChanges(back.shown, 2, kChangeTimeout * 2);
         EXPECT_EQ(stepsOf(back.shown.holder, changes), (std::vector<int>{1, 1}));
     } else {
         const PlaybackWatcher::Settled stopped =

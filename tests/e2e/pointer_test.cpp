@@ -1,28 +1,48 @@
 #include "RealWindowTest.h"
 
+#include <chrono>
+
 namespace e2e {
 namespace {
 
 // Over the picture area the cycle runs at its fastest, a picture per screen
-// refresh; at the stored pace this many changes would take over 5 s.
+// refresh: these changes come within about 0.2 s. At the stored pace they
+// could not come within 4.5 s: the first one seen was still on screen when the
+// next tick came, and the last came at least ten ticks after that one, ten
+// periods of 500 ms less at most one period by which that tick may have been
+// late. A busy machine slows the fast pace too, but it would have to slow it
+// more than twentyfold to make it look like the stored one.
 constexpr std::size_t kFastChanges = 12;
-constexpr milliseconds kFastTimeout{2500};
+constexpr milliseconds kStoredPaceSpan{4500};
+constexpr milliseconds kFastChangesTimeout{60000};
 
 // In hand-drive the ticks still come at the fastest pace, so a cycle that
 // shows the same picture this long has stood still through dozens of them.
 constexpr milliseconds kStillFor{800};
-constexpr milliseconds kSettleTimeout{15000};
+constexpr milliseconds kRunStoppedFor{2000};
+constexpr milliseconds kSettleTimeout{30000};
 
-using PointerTest = RealWindowTest;
+class PointerTest : public RealWindowTest {
+  protected:
+    // Watches the cycle run on from `from` and checks that it runs faster
+    // than the stored pace could.
+    void expectTheFastestPace(const Shown& from) {
+        const std::vector<Change> changes =
+            watcher().watchChanges(from, kFastChanges, kFastChangesTimeout);
+        ASSERT_EQ(changes.size(), kFastChanges)
+            << "only " << changes.size() << " changes in " << kFastChangesTimeout.count() << " ms";
+        const auto span =
+            std::chrono::duration_cast<milliseconds>(changes.back().at - changes.front().at);
+        EXPECT_LT(span, kStoredPaceSpan) << kFastChanges << " changes took " << span.count()
+                                         << " ms, from the first to the last";
+    }
+};
 
 TEST_F(PointerTest, PointerOverThePictureSpeedsTheCycleUp) {
     startProgram();
     const Change first = watcher().waitForPicture(kFirstPictureTimeout);
     user().movePointer(screenX(clientArea().width / 2), screenY(clientArea().height / 2));
-    const std::vector<Change> changes =
-        watcher().watchChanges(first.shown, kFastChanges, kFastTimeout);
-    EXPECT_EQ(changes.size(), kFastChanges)
-        << "only " << changes.size() << " changes in " << kFastTimeout.count() << " ms";
+    expectTheFastestPace(first.shown);
 }
 
 TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
@@ -33,8 +53,11 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
     user().click();
 
     // The run goes on in hand-drive until the first move, whose step stops it.
+    // At the fastest pace the watcher cannot see that step among the run's, so
+    // the stop is known only by the cycle standing still, longer than a busy
+    // machine is likely to hold the program back.
     user().movePointer(screenX(x + 20), screenY(y + 20));
-    Shown at = watcher().waitUntilSteady(first.shown, kStillFor, kSettleTimeout).shown;
+    Shown at = watcher().waitUntilSteady(first.shown, kRunStoppedFor, kSettleTimeout).shown;
     ASSERT_TRUE(at.isPicture()) << at.describe();
 
     struct Move {
@@ -52,16 +75,14 @@ TEST_F(PointerTest, ClickSwitchesToHandDriveWherePointerMovesStepTheCycle) {
                      " from holder " + std::to_string(at.holder));
         user().movePointer(screenX(px), screenY(py));
         const PlaybackWatcher::Settled settled =
-            watcher().waitUntilSteady(at, kStillFor, kSettleTimeout);
+            watcher().waitUntilSteady(at, kStillFor, kSettleTimeout, PlaybackWatcher::anyChange);
         ASSERT_EQ(stepsOf(at.holder, settled.changes), std::vector<int>{move.step});
         at = settled.shown;
     }
 
     // Switching hand-drive off puts back the run that was on when it began.
     user().click();
-    const std::vector<Change> changes = watcher().watchChanges(at, kFastChanges, kFastTimeout);
-    EXPECT_EQ(changes.size(), kFastChanges)
-        << "only " << changes.size() << " changes in " << kFastTimeout.count() << " ms";
+    expectTheFastestPace(at);
 }
 
 } // namespace
