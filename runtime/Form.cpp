@@ -2,6 +2,7 @@
 
 #include "runtime/Program.h"
 #include "runtime/Twips.h"
+#include "runtime/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -39,6 +40,20 @@ class FormWidget : public QWidget {
             if (window != nullptr && window != windowHandle())
                 endStart();
         });
+    }
+
+    // Puts the frame where framePosition says on the window's screen, with
+    // the frame's margins as far as they are known: before the window is
+    // first shown, no window manager has framed it yet.
+    void place() {
+        const QScreen* screen = this->screen();
+        if (screen == nullptr)
+            return;
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        move(framePosition(screen->availableGeometry(), margins, size()));
     }
 
   protected:
@@ -95,10 +110,15 @@ class FormWidget : public QWidget {
             Program::dispatch(form_.onActivate);
     }
 
-    // The window is on screen for the first time.
+    // The window is on screen for the first time. A window manager has
+    // framed it by now, so a frame that ended up partly off the screen (its
+    // title bar was not counted when it was placed) is placed again.
     void appeared() {
         if (awaitingStartActivation_)
             startGrace_.start();
+        const QScreen* screen = this->screen();
+        if (screen != nullptr && !screen->availableGeometry().contains(frameGeometry()))
+            place();
     }
 
     void endStart() {
@@ -124,11 +144,7 @@ Form::Form(const FormDesign& design) : widget_(std::make_unique<FormWidget>(*thi
 Form::~Form() = default;
 
 void Form::Show() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), widget_->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        widget_->move(frame.topLeft());
-    }
+    widget_->place();
     widget_->show();
     widget_->raise();
     // Without a window manager nothing else would make the window active,

@@ -26,7 +26,7 @@ class Form {
     // the active window again.
     std::function<void()> onActivate;
 
-    // Shows the window, centred on the screen, and asks for it to be
+    // Shows the window, its frame kept on the screen, and asks for it to be
     // made the active one, also where no window manager would do so (unless
     // the widget is set to show without activating). The desktop may still
     // leave another window active.
