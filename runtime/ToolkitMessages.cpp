@@ -26,6 +26,7 @@ struct Held {
 };
 
 std::mutex mutex;
+bool bufferSharingChosenHere = false;
 bool starting = false;
 std::vector<Held> held;
 std::vector<std::string> platformsTried;
@@ -34,9 +35,13 @@ bool isCategory(const char* category, const char* name) {
     return category != nullptr && std::string_view(category) == name;
 }
 
-bool isEnvironmentNote(const QString& text) {
+bool isEnvironmentNote(const char* category, const QString& text) {
     // A session without a runtime folder of its own: su, ssh, a service.
-    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return true;
+    return bufferSharingChosenHere && isCategory(category, "qt.qpa.wayland") &&
+           (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+            text.startsWith(QLatin1String("Available client buffer integrations")));
 }
 
 void print(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -69,7 +74,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
         std::_Exit(1);
     }
 
-    if (isEnvironmentNote(text) && !environmentNotes().isEnabled(type))
+    if (isEnvironmentNote(context.category, text) && !environmentNotes().isEnabled(type))
         return;
     if (starting) {
         held.push_back({type, context.category != nullptr ? context.category : "default", text});
@@ -81,7 +86,8 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 } // namespace
 
-void install() {
+void install(bool programChoseBufferSharing) {
+    bufferSharingChosenHere = programChoseBufferSharing;
     qInstallMessageHandler(handle);
 }
 
