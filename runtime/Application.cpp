@@ -1,28 +1,30 @@
 #include "runtime/Application.h"
 
+#include "runtime/ToolkitMessages.h"
+
 #include <QApplication>
 
-#include <cstdio>
-
 namespace runtime {
-namespace {
-
-// The program keeps no log: the toolkit's own notes about its environment
-// (a missing runtime folder, a platform that cannot raise a window) are of
-// no use to the person watching the animation. Its reports of real
-// failures still go to stderr.
-void keepOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::fflush(stderr);
-    }
-}
-
-} // namespace
 
 Application::Application(char* programName) : argv_{programName, nullptr} {
-    qInstallMessageHandler(keepOnlyFailures);
+    // Everything is painted by the toolkit's raster engine; nothing is drawn
+    // with GL. On Wayland the toolkit would still start EGL for sharing
+    // buffers with the compositor as the window is first shown, and with it
+    // all of Mesa (some 60 MB, most of it LLVM). Naming no integration it
+    // has makes it share plain memory. The price: Qt 6.4 draws a title bar of
+    // its own only with such an integration, so where the compositor leaves
+    // title bars to its clients (weston, GNOME) the window has none; where
+    // it draws them itself (KDE, sway) nothing changes. A user's own choice
+    // of integration stands.
+    const bool chooseBufferSharing =
+        !qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
+    if (chooseBufferSharing)
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+
+    ToolkitMessages::install(chooseBufferSharing);
+    ToolkitMessages::startingUp();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    ToolkitMessages::startedUp();
 }
 
 Application::~Application() = default;

@@ -21,11 +21,15 @@ class Form {
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Raised each time the window becomes the active window.
+    // Raised once when the window is first shown, whether or not the desktop
+    // makes it the active window then, and after that each time it becomes
+    // the active window again.
     std::function<void()> onActivate;
 
-    // Shows the window and makes it the active one, also where no window
-    // manager would do so.
+    // Shows the window, its frame kept on the screen, and asks for it to be
+    // made the active one, also where no window manager would do so (unless
+    // the widget is set to show without activating). The desktop may still
+    // leave another window active.
     void show();
     void hide();
 

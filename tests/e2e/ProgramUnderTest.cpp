@@ -12,8 +12,8 @@ constexpr milliseconds kWindowTimeout(30000);
 } // namespace
 
 ProgramUnderTest::ProgramUnderTest(const std::vector<std::string>& environment,
-                                   const Screen& screen)
-    : process_({BROVASK_PROGRAM}, environment) {
+                                   const Screen& screen, ChildProcess::Descriptors descriptors)
+    : process_({BROVASK_PROGRAM}, environment, descriptors) {
     std::string state = "no window with the title was found";
     const bool ready = pollUntil(
         [&] {

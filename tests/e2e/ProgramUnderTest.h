@@ -14,7 +14,9 @@ namespace e2e {
 // arguments, nothing but DISPLAY to find the screen by.
 class ProgramUnderTest {
   public:
-    ProgramUnderTest(const std::vector<std::string>& environment, const Screen& screen);
+    // `descriptors`: where its output goes, if not to the test's own.
+    ProgramUnderTest(const std::vector<std::string>& environment, const Screen& screen,
+                     ChildProcess::Descriptors descriptors = {});
 
     // Its one window, found by its title among the server's windows once it
     // has been mapped and has taken the keyboard focus. The search looks every
@@ -24,6 +26,8 @@ class ProgramUnderTest {
 
     // The program's ending, if it ends within `timeout`.
     std::optional<Ending> waitForEnd(milliseconds timeout) { return process_.waitFor(timeout); }
+    // Asks it to end (SIGTERM) and returns how it ended.
+    Ending stop() { return process_.stop(); }
 
   private:
     ChildProcess process_;

@@ -29,7 +29,7 @@ std::string readAll(const std::string& path) {
 
 } // namespace
 
-XServer::XServer() {
+XServer::XServer(int width, int height) {
     char logName[] = "/tmp/brovask-e2e-xvfb-XXXXXX";
     const int log = mkstemp(logName);
     if (log < 0)
@@ -42,8 +42,7 @@ XServer::XServer() {
         close(log);
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     }
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -displayfd: the server takes the first free display number and writes
     // it to descriptor 3 once it accepts connections.
     process_ = std::make_unique<ChildProcess>(

@@ -15,7 +15,8 @@ class XServer {
     static constexpr int kScreenWidth = 1280;
     static constexpr int kScreenHeight = 1024;
 
-    XServer();
+    // A screen of `width` x `height` pixels.
+    explicit XServer(int width = kScreenWidth, int height = kScreenHeight);
     ~XServer();
 
     XServer(const XServer&) = delete;

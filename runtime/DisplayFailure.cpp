@@ -1,0 +1,59 @@
+#include "runtime/DisplayFailure.h"
+
+namespace runtime {
+namespace {
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string whatCouldNotOpen(std::string_view platform, std::string_view display,
+                             std::string_view waylandDisplay) {
+    if (platform.starts_with("xcb"))
+        return display.empty() ? "display: DISPLAY is not set" : "display " + quoted(display);
+    // With no WAYLAND_DISPLAY, Wayland clients look for "wayland-0".
+    if (platform.starts_with("wayland"))
+        return "Wayland display " + quoted(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+    return "a display with the platform " + quoted(platform);
+}
+
+std::vector<std::string> platformsAskedFor(std::string_view requested) {
+    std::vector<std::string> platforms;
+    while (!requested.empty()) {
+        const std::size_t end = requested.find(';');
+        std::string_view entry = requested.substr(0, end);
+        // Options follow the name after a colon ("xcb:option=value").
+        entry = entry.substr(0, entry.find(':'));
+        if (!entry.empty())
+            platforms.emplace_back(entry);
+        requested = end == std::string_view::npos ? std::string_view() : requested.substr(end + 1);
+    }
+    return platforms;
+}
+
+} // namespace
+
+std::string cannotOpenDisplay(const std::vector<std::string>& platforms, std::string_view requested,
+                              std::string_view display, std::string_view waylandDisplay) {
+    std::vector<std::string> tried = platforms;
+    if (tried.empty())
+        tried = platformsAskedFor(requested);
+    if (tried.empty())
+        tried = {"xcb"};
+    std::string line = "brovask_valve: cannot open ";
+    for (std::size_t i = 0; i < tried.size(); ++i)
+        line += (i == 0 ? "" : " or ") + whatCouldNotOpen(tried[i], display, waylandDisplay);
+    return line;
+}
+
+std::optional<std::string> platformNamedIn(std::string_view report) {
+    const std::size_t open = report.find('"');
+    if (open == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t close = report.find('"', open + 1);
+    if (close == std::string_view::npos || close == open + 1)
+        return std::nullopt;
+    return std::string(report.substr(open + 1, close - open - 1));
+}
+
+} // namespace runtime
