@@ -26,7 +26,6 @@ struct Held {
 };
 
 std::mutex mutex;
-bool bufferSharingChosenHere = false;
 bool starting = false;
 std::vector<Held> held;
 std::vector<std::string> platformsTried;
@@ -35,13 +34,9 @@ bool isCategory(const char* category, const char* name) {
     return category != nullptr && std::string_view(category) == name;
 }
 
-bool isEnvironmentNote(const char* category, const QString& text) {
+bool isEnvironmentNote(const QString& text) {
     // A session without a runtime folder of its own: su, ssh, a service.
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return true;
-    return bufferSharingChosenHere && isCategory(category, "qt.qpa.wayland") &&
-           (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-            text.startsWith(QLatin1String("Available client buffer integrations")));
+    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
 void print(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -74,7 +69,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
         std::_Exit(1);
     }
 
-    if (isEnvironmentNote(context.category, text) && !environmentNotes().isEnabled(type))
+    if (isEnvironmentNote(text) && !environmentNotes().isEnabled(type))
         return;
     if (starting) {
         held.push_back({type, context.category != nullptr ? context.category : "default", text});
@@ -86,8 +81,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 } // namespace
 
-void install(bool programChoseBufferSharing) {
-    bufferSharingChosenHere = programChoseBufferSharing;
+void install() {
     qInstallMessageHandler(handle);
 }
 

@@ -1,6 +1,5 @@
 // The program on a Wayland desktop that never focuses its window: the
 // picture area must still fill and the cycle play.
-#include "CapturedOutput.h"
 #include "ChildProcess.h"
 #include "CyclePosition.h"
 #include "PictureLocator.h"
@@ -45,9 +44,7 @@ TEST(WaylandDesktop, CyclePlaysInAWindowThatIsNeverFocusedAndSigtermEndsIt) {
     const PictureMatcher matcher(references, kClientWidth, kClientHeight);
     const PictureLocator locator(references, kClientWidth, kClientHeight);
     WestonServer desktop;
-    CapturedOutput errors;
-    ChildProcess program({BROVASK_PROGRAM}, desktop.clientEnvironment(),
-                         {.output = std::nullopt, .errors = errors.descriptor(), .extra = {}});
+    ChildProcess program({BROVASK_PROGRAM}, desktop.clientEnvironment());
 
     // The compositor places the window where it likes.
     std::optional<WindowGeometry> area;
@@ -89,9 +86,6 @@ TEST(WaylandDesktop, CyclePlaysInAWindowThatIsNeverFocusedAndSigtermEndsIt) {
     // SIGTERM ends it, without the SIGKILL that stop() falls back on.
     const Ending ending = program.stop(milliseconds(10000));
     EXPECT_TRUE(ending.exited || ending.status == SIGTERM) << ending.describe();
-    // The toolkit's notes about the buffer sharing the program turned down
-    // are notes about the environment: quiet.
-    EXPECT_EQ(errors.text(), "");
 }
 
 } // namespace
