@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Peak resident memory (VmHWM) of the program after 3 s of playing, on a
-# Wayland desktop (weston's headless backend) and on an X server (Xvfb):
-# on Wayland with the buffer sharing the program picks itself and with the
-# toolkit's own choice, EGL (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl),
-# for comparison. Prints the median of RUNS runs of each (default 5), in kB
-# as /proc reports them. Needs no display.
+# Wayland desktop (weston's headless backend) and on an X server (Xvfb): on
+# Wayland as the toolkit chooses (EGL, which brings Mesa and LLVM in) and with
+# the user's choice of plain shared memory instead
+# (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none, which costs Qt's own title bar).
+# Prints the median of RUNS runs of each (default 5), in kB as /proc reports
+# them. Needs no display.
 #
 #   bench/display_memory.sh            # the program in build/
 #   PROGRAM=path/to/brovask_valve RUNS=9 bench/display_memory.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-packages.sh
+tools/install-packages.sh program test
 program="$(realpath "${PROGRAM:-build/brovask_valve}")"
 runs="${RUNS:-5}"
 [[ -x "$program" ]] || { echo "No program at $program: build it first (tools/build.sh)" >&2; exit 1; }
@@ -53,6 +54,6 @@ median_of_runs() {
 }
 
 wayland=(DISPLAY= XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=memory QT_QPA_PLATFORM=wayland)
-echo "wayland_program_choice_kb $(median_of_runs "${wayland[@]}")"
-echo "wayland_egl_kb $(median_of_runs "${wayland[@]}" QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl)"
+echo "wayland_kb $(median_of_runs "${wayland[@]}")"
+echo "wayland_no_egl_kb $(median_of_runs "${wayland[@]}" QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none)"
 echo "x11_kb $(median_of_runs QT_QPA_PLATFORM=xcb)"
