@@ -4,17 +4,31 @@ namespace runtime {
 namespace {
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
 std::string whatCouldNotOpen(std::string_view platform, std::string_view display,
                              std::string_view waylandDisplay) {
-    if (platform.starts_with("xcb"))
-        return display.empty() ? "display: DISPLAY is not set" : "display " + quoted(display);
-    // With no WAYLAND_DISPLAY, Wayland clients look for "wayland-0".
-    if (platform.starts_with("wayland"))
-        return "Wayland display " + quoted(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
-    return "a display with the platform " + quoted(platform);
+    std::string what;
+    if (platform.starts_with("xcb")) {
+        if (display.empty())
+            return "display: DISPLAY is not set";
+        what = "display ";
+        what += quoted(display);
+    } else if (platform.starts_with("wayland")) {
+        // With no WAYLAND_DISPLAY, Wayland clients look for "wayland-0".
+        what = "Wayland display ";
+        what += quoted(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+    } else {
+        what = "a display with the platform ";
+        what += quoted(platform);
+    }
+    return what;
 }
 
 std::vector<std::string> platformsAskedFor(std::string_view requested) {
@@ -41,8 +55,11 @@ std::string cannotOpenDisplay(const std::vector<std::string>& platforms, std::st
     if (tried.empty())
         tried = {"xcb"};
     std::string line = "brovask_valve: cannot open ";
-    for (std::size_t i = 0; i < tried.size(); ++i)
-        line += (i == 0 ? "" : " or ") + whatCouldNotOpen(tried[i], display, waylandDisplay);
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        if (i > 0)
+            line += " or ";
+        line += whatCouldNotOpen(tried[i], display, waylandDisplay);
+    }
     return line;
 }
 

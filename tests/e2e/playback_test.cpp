@@ -1,3 +1,4 @@
+#include "Listed.h"
 #include "RealWindowTest.h"
 
 #include <algorithm>
@@ -23,15 +24,6 @@ constexpr milliseconds kSettleTimeout{30000};
 // An `arrived` for the blank.
 bool blank(const PlaybackWatcher::Settled& settled) {
     return settled.shown.isBlank();
-}
-
-std::string listed(const std::vector<int>& values) {
-    std::ostringstream text;
-    text << '[';
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text << (i > 0 ? " " : "") << values[i];
-    text << ']';
-    return text.str();
 }
 
 // Names a case of a table after its key.

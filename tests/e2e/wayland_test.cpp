@@ -2,6 +2,7 @@
 // picture area must still fill and the cycle play.
 #include "ChildProcess.h"
 #include "CyclePosition.h"
+#include "Listed.h"
 #include "PictureLocator.h"
 #include "PictureMatcher.h"
 #include "Polling.h"
@@ -31,13 +32,6 @@ constexpr milliseconds kChangesTimeout{30000};
 // slow; never as a step back.
 constexpr std::size_t kChanges = 3;
 constexpr int kLargestStep = 3;
-
-std::string listed(const std::vector<int>& holders) {
-    std::ostringstream text;
-    for (const int holder : holders)
-        text << (text.tellp() > 0 ? " " : "") << holder;
-    return "[" + text.str() + "]";
-}
 
 TEST(WaylandDesktop, CyclePlaysInAWindowThatIsNeverFocusedAndSigtermEndsIt) {
     const std::vector<design::Pixels> references = referencePictures();
