@@ -1,9 +1,28 @@
 #include "TopLevelWindows.h"
 
+#include <fcntl.h>
+
+#include <cstdio>
+
 namespace top_level_windows {
+
+namespace {
 
 int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
+}
+
+} // namespace
+
+Display* openDisplay(const char* who) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: cannot open the display\n", who);
+        return nullptr;
+    }
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    XSetErrorHandler(ignoreErrors);
+    return display;
 }
 
 std::set<Window> list(Display* display) {

@@ -9,10 +9,12 @@
 // windows are the root's children.
 namespace top_level_windows {
 
-// Windows come and go while a program starts (Qt makes and drops helper
-// windows); a request on one that has just gone is no failure for a
-// benchmark. Install with XSetErrorHandler.
-int ignoreErrors(Display*, XErrorEvent*);
+// Connects to the X server of DISPLAY for watching windows; on failure says
+// so on stderr, naming `who`, and gives null. The connection is not passed on
+// to the programs the benchmark starts, and requests on windows that have
+// just gone are no failure: windows come and go while a program starts (Qt
+// makes and drops helper windows).
+Display* openDisplay(const char* who);
 
 std::set<Window> list(Display* display);
 

@@ -19,7 +19,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -159,13 +158,9 @@ int main(int argc, char** argv) {
     }
     char** command = argv + at + 2;
 
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "first_picture_time: cannot open the display\n");
+    Display* display = top_level_windows::openDisplay("first_picture_time");
+    if (!display)
         return 2;
-    }
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    XSetErrorHandler(top_level_windows::ignoreErrors);
     const std::set<Window> before = top_level_windows::list(display);
 
     std::optional<double> mappedMs, paintedMs, pictureMs;
