@@ -10,6 +10,11 @@ namespace runtime {
 
 // The stored design of a window, as plain values: what the run time builds the
 // window and its controls from. Positions and sizes are in twips.
+//
+// The same values as the design record's own (design/Geometry.h,
+// design/StoredForm.h), on purpose: a window sees only the run time, never
+// the design layer, so the run time says in its own types what it builds
+// from, and FormLoader carries the record's values over.
 struct TwipsRect {
     std::int32_t left = 0;
     std::int32_t top = 0;
