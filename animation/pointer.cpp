@@ -31,15 +31,16 @@ std::int32_t toLong(double value) {
 
 void Brovask_Valve::Picture1_MouseMove(std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& X,
                                        float& Y) {
+    // X + Y is formed in single precision, the precision XYold keeps it in.
     if (nm == 0) {
         // Over the whole area this gives 1 ms; only positions reported beyond
         // it, as during a drag, give other values.
         const double r = checked(static_cast<double>(X) * Y / 500.0 + 1.0);
         Timer1.setInterval(toLong(r));
-    }
-    // Formed in single precision, the precision XYold keeps it in.
-    const float sum = checked(X + Y);
-    if (nm != 0)
+        XYold = checked(X + Y);
+    } else {
+        const float sum = checked(X + Y);
         n = sum < XYold ? std::int16_t{-2} : std::int16_t{2};
-    XYold = sum;
+        XYold = sum;
+    }
 }

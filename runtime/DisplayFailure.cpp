@@ -1,5 +1,7 @@
 #include "runtime/DisplayFailure.h"
 
+#include <algorithm>
+
 namespace runtime {
 namespace {
 
@@ -45,32 +47,52 @@ std::vector<std::string> platformsAskedFor(std::string_view requested) {
     return platforms;
 }
 
-} // namespace
-
-std::string cannotOpenDisplay(const std::vector<std::string>& platforms, std::string_view requested,
-                              std::string_view display, std::string_view waylandDisplay) {
-    std::vector<std::string> tried = platforms;
-    if (tried.empty())
-        tried = platformsAskedFor(requested);
-    if (tried.empty())
-        tried = {"xcb"};
-    std::string line = "brovask_valve: cannot open ";
-    for (std::size_t i = 0; i < tried.size(); ++i) {
-        if (i > 0)
-            line += " or ";
-        line += whatCouldNotOpen(tried[i], display, waylandDisplay);
-    }
-    return line;
-}
-
-std::optional<std::string> platformNamedIn(std::string_view report) {
+// The first name in double quotes in `report`, if any.
+std::string quotedNameIn(std::string_view report) {
     const std::size_t open = report.find('"');
     if (open == std::string_view::npos)
-        return std::nullopt;
+        return {};
     const std::size_t close = report.find('"', open + 1);
-    if (close == std::string_view::npos || close == open + 1)
-        return std::nullopt;
+    if (close == std::string_view::npos)
+        return {};
     return std::string(report.substr(open + 1, close - open - 1));
+}
+
+void addOnce(std::vector<std::string>& names, std::string name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
+}
+
+} // namespace
+
+void PlatformsTried::note(std::string_view report) {
+    if (report.starts_with("Could not load the Qt platform plugin"))
+        addOnce(unopened, quotedNameIn(report));
+    else if (report.starts_with("Could not find the Qt platform plugin"))
+        addOnce(notInstalled, quotedNameIn(report));
+}
+
+std::string cannotOpenDisplay(const PlatformsTried& tried, std::string_view requested,
+                              std::string_view display, std::string_view waylandDisplay) {
+    std::vector<std::string> unopened = tried.unopened;
+    if (unopened.empty() && tried.notInstalled.empty())
+        unopened = platformsAskedFor(requested);
+    if (unopened.empty() && tried.notInstalled.empty())
+        unopened = {"xcb"};
+    std::string line = "brovask_valve: cannot open ";
+    if (unopened.empty())
+        line += "a display";
+    for (std::size_t i = 0; i < unopened.size(); ++i) {
+        if (i > 0)
+            line += " or ";
+        line += whatCouldNotOpen(unopened[i], display, waylandDisplay);
+    }
+    for (const std::string& platform : tried.notInstalled) {
+        line += "; the platform ";
+        line += quoted(platform);
+        line += " is not installed";
+    }
+    return line;
 }
 
 } // namespace runtime

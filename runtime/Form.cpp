@@ -13,26 +13,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <chrono>
-
 namespace runtime {
-namespace {
-
-// How long after the window first appears on screen an activation of it
-// still counts as the desktop's answer to its start. A window manager that
-// focuses new windows does so as it maps them, milliseconds before or after
-// they appear; this leaves ample room for a busy machine. A person who
-// switches to the window within this time gets no second Activate, which
-// loses nothing: the start's own has just run.
-constexpr std::chrono::milliseconds kStartActivationGrace{2000};
-
-} // namespace
 
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Form& form) : form_(form) {
         startGrace_.setSingleShot(true);
-        startGrace_.setInterval(kStartActivationGrace);
+        startGrace_.setInterval(Form::kStartActivationGrace);
         connect(&startGrace_, &QTimer::timeout, this, [this] { awaitingStartActivation_ = false; });
         // Once another window has been the active one, activating this one is
         // a return to it, not part of its start.
@@ -63,8 +50,12 @@ class FormWidget : public QWidget {
             return;
         shown_ = true;
         awaitingStartActivation_ = true;
-        if (QWindow* window = windowHandle())
-            window->installEventFilter(this);
+        if (QWindow* window = windowHandle()) {
+            if (window->isExposed())
+                appeared();
+            else
+                window->installEventFilter(this);
+        }
         // Many desktops never make a window active that they did not start
         // themselves, so the start raises Activate on its own. The handler
         // lets events run, so it is queued to run from the event loop once

@@ -2,6 +2,7 @@
 
 #include "runtime/FormDesign.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,14 @@ class Form {
     // makes it the active window then, and after that each time it becomes
     // the active window again.
     std::function<void()> onActivate;
+
+    // How long after the window first appears on screen an activation of it
+    // still counts as the desktop's answer to its start. A window manager
+    // that focuses new windows does so as it maps them, milliseconds before
+    // or after they appear; this leaves ample room for a busy machine. A
+    // person who switches to the window within this time gets no second
+    // Activate, which loses nothing: the start's own has just run.
+    static constexpr std::chrono::milliseconds kStartActivationGrace{2000};
 
     // Shows the window, its frame kept on the screen, and asks for it to be
     // made the active one, also where no window manager would do so (unless

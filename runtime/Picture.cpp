@@ -5,14 +5,17 @@
 
 #include <QPainter>
 
+#include <limits>
 #include <string>
 
 namespace runtime {
 
 Picture Picture::adopt(int width, int height, int stride, const std::uint8_t* pixels,
                        std::shared_ptr<const void> memory) {
+    // Rows of whole 32-bit pixels, as the screen's format has them.
     constexpr int kBytesPerPixel = 4;
-    if (width <= 0 || height <= 0 || stride < width * kBytesPerPixel || !pixels || !memory)
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / kBytesPerPixel ||
+        stride < width * kBytesPerPixel || stride % kBytesPerPixel != 0 || !pixels || !memory)
         throw RuntimeError("a picture of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels, rows " + std::to_string(stride) +
                            " bytes apart, cannot be shown");

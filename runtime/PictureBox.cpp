@@ -77,7 +77,6 @@ class PictureBoxWidget : public QWidget {
         if (text.isEmpty() && event->key() == Qt::Key_Escape)
             text = QChar(27);
         for (const QChar character : text) {
-            // A handler may end the program, and with it the control.
             if (!box_ || !box_->onKeyPress)
                 break;
             Program::dispatch([&] {
@@ -148,19 +147,19 @@ PictureBox::~PictureBox() {
 void PictureBox::setPicture(const Picture& picture) {
     if (picture.sharesWith(picture_))
         return;
+    // To or from the blank area, all of it is repainted; between two
+    // pictures, only where they differ. Worked out before the old picture
+    // goes: the area may hold its last reference.
     const PictureData* shown = picture_.data();
     const PictureData* next = picture.data();
+    const bool all = !shown || !next;
+    const QRect change = all ? QRect() : next->changeFrom(*shown);
     picture_ = picture;
     if (!widget_)
         return;
-    // To or from the blank area, all of it is repainted; between two
-    // pictures, only where they differ.
-    if (!shown || !next) {
+    if (all)
         widget_->update();
-        return;
-    }
-    const QRect change = next->changeFrom(*shown);
-    if (!change.isEmpty())
+    else if (!change.isEmpty())
         widget_->update(change);
 }
 

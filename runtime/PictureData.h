@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <cstdint>
 #include <memory>
 
 class QPainter;

@@ -43,7 +43,9 @@ class Timer {
     int shortestPeriodMs() const;
 
     // One refresh at `refreshRate` frames a second, rounded up to whole
-    // milliseconds; kUnknownRefreshPeriodMs where the rate is unknown.
+    // milliseconds; kUnknownRefreshPeriodMs where the rate is unknown: the
+    // customary 16 ms frame of a 60 Hz screen, which the toolkit's own
+    // animations keep too.
     static int refreshPeriodMs(double refreshRate);
     static constexpr int kUnknownRefreshPeriodMs = 16;
 

@@ -28,7 +28,7 @@ struct Held {
 std::mutex mutex;
 bool starting = false;
 std::vector<Held> held;
-std::vector<std::string> platformsTried;
+PlatformsTried platformsTried;
 
 bool isCategory(const char* category, const char* name) {
     return category != nullptr && std::string_view(category) == name;
@@ -51,9 +51,10 @@ std::string environmentValue(const char* name) {
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     std::unique_lock lock(mutex);
-    if (isCategory(context.category, "qt.qpa.plugin"))
-        if (std::optional<std::string> platform = platformNamedIn(text.toStdString()))
-            platformsTried.push_back(*platform);
+    // Its debug reports about plugins name platforms too; only these say one
+    // failed.
+    if (isCategory(context.category, "qt.qpa.plugin") && type != QtDebugMsg && type != QtInfoMsg)
+        platformsTried.note(text.toStdString());
 
     // While starting, the toolkit's only fatal error is that no platform
     // would start: it could open no display. What it held back about that

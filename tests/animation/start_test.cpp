@@ -28,19 +28,14 @@ Bytes cutInHalf() {
 
 // Every value sound, but holder 5 carries a stream that is no picture.
 Bytes holderFiveUndecodable() {
-    std::vector<Bytes> pictures;
-    for (std::size_t holder = 0; holder < design::valve::kImageCount; ++holder)
-        pictures.push_back(design_fixture::flatJpeg(4, 3, {50, 50, 50}));
+    std::vector<Bytes> pictures = design_fixture::smallValvePictures();
     pictures[5] = {0xFF, 0xD8, 0x00, 0x00, 0xFF, 0xD9};
     return design::DesignRecordWriter().write(design::valve::designTree(pictures));
 }
 
 // Holder 18 left out: the window's fill needs it.
 Bytes holderEighteenMissing() {
-    std::vector<Bytes> pictures;
-    for (std::size_t holder = 0; holder < design::valve::kImageCount; ++holder)
-        pictures.push_back(design_fixture::flatJpeg(4, 3, {50, 50, 50}));
-    auto tree = design::valve::designTree(pictures);
+    auto tree = design::valve::designTree(design_fixture::smallValvePictures());
     // Stored holder 0 first, then by falling index: holder 18 follows holder 0.
     auto& children = tree.window.children;
     children.erase(children.begin() + 2);

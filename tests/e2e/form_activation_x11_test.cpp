@@ -93,7 +93,8 @@ TEST_F(FormActivationX11, FirstActivationLongAfterTheStartGivesOneMore) {
     showWithoutActivating();
     // Past the time in which an activation still counts as the desktop's
     // answer to the window's start.
-    QTest::qWait(2500);
+    QTest::qWait(static_cast<int>(
+        (runtime::Form::kStartActivationGrace + std::chrono::milliseconds(500)).count()));
     EXPECT_EQ(activations, 1);
     activateForm();
     settle();

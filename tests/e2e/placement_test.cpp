@@ -4,6 +4,7 @@
 #include "ProgramUnderTest.h"
 #include "Screen.h"
 #include "XServer.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,7 @@ TEST_P(PlacementTest, WindowStartsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<ScreenRow>& row) {
-                             return std::string(row.param.what);
-                         });
+                         testing_support::NameRowsByWhat());
 
 } // namespace
 } // namespace e2e

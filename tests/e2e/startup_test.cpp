@@ -8,6 +8,7 @@
 #include "ProgramUnderTest.h"
 #include "Screen.h"
 #include "XServer.h"
+#include "support/RowName.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,27 +33,30 @@ struct StartRow {
 };
 
 // The runtime folder is a fresh, empty one of the test's own, so that no
-// compositor's socket is found in it by chance.
+// compositor's socket is found in it by chance. XDG_SESSION_TYPE goes too: in
+// a Wayland session it makes the toolkit try Wayland first.
 const StartRow kRows[] = {
     {"no_display",
-     {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+     {"DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
      "brovask_valve: cannot open display: DISPLAY is not set"},
     {"display_where_no_server_answers",
-     {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+     {std::string("DISPLAY=") + kDeadDisplay, "XDG_SESSION_TYPE", "WAYLAND_DISPLAY",
+      "QT_QPA_PLATFORM"},
      "brovask_valve: cannot open display \":7779\""},
     {"x11_asked_for_and_gone",
-     {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"},
+     {std::string("DISPLAY=") + kDeadDisplay, "XDG_SESSION_TYPE", "WAYLAND_DISPLAY",
+      "QT_QPA_PLATFORM=xcb"},
      "brovask_valve: cannot open display \":7779\""},
     {"wayland_asked_for_and_no_compositor",
-     {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=wayland"},
+     {"DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=wayland"},
      "brovask_valve: cannot open Wayland display \"wayland-0\""},
     {"wayland_display_named_and_gone",
-     {"DISPLAY", "WAYLAND_DISPLAY=brovask-gone", "QT_QPA_PLATFORM=wayland"},
+     {"DISPLAY", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY=brovask-gone", "QT_QPA_PLATFORM=wayland"},
      "brovask_valve: cannot open Wayland display \"brovask-gone\""},
     // The toolkit's own reports of which platform it tried are off.
     {"toolkit_reports_turned_off",
-     {std::string("DISPLAY=") + kDeadDisplay, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-      "QT_LOGGING_RULES=qt.qpa.*=false"},
+     {std::string("DISPLAY=") + kDeadDisplay, "XDG_SESSION_TYPE", "WAYLAND_DISPLAY",
+      "QT_QPA_PLATFORM", "QT_LOGGING_RULES=qt.qpa.*=false"},
      "brovask_valve: cannot open display \":7779\""},
 };
 
@@ -77,11 +81,8 @@ TEST_P(NoDisplayTest, OneLineNamesTheDisplayAndTheStatusIsOne) {
     EXPECT_EQ(errors.text(), std::string(row.line) + "\n");
 }
 
-std::string nameOf(const testing::TestParamInfo<StartRow>& row) {
-    return row.param.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest, testing::ValuesIn(kRows), nameOf);
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest, testing::ValuesIn(kRows),
+                         testing_support::NameRowsByWhat());
 
 // A normal run on an X server, started from a session with no runtime folder
 // (as here and in CI), which the toolkit notes.
@@ -127,11 +128,8 @@ TEST_P(ToolkitNotesTest, Stderr) {
     }
 }
 
-std::string nameOfNote(const testing::TestParamInfo<NoteRow>& row) {
-    return row.param.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, ToolkitNotesTest, testing::ValuesIn(kNoteRows), nameOfNote);
+INSTANTIATE_TEST_SUITE_P(Runs, ToolkitNotesTest, testing::ValuesIn(kNoteRows),
+                         testing_support::NameRowsByWhat());
 
 } // namespace
 } // namespace e2e

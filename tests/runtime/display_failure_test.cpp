@@ -12,7 +12,7 @@ namespace {
 
 struct FailureRow {
     const char* what;
-    std::vector<std::string> platforms; // as the toolkit reported them
+    std::vector<std::string> platforms; // found, as the toolkit reported them
     const char* requested;              // QT_QPA_PLATFORM
     const char* display;
     const char* waylandDisplay;
@@ -62,28 +62,61 @@ const FailureRow kRows[] = {
      "brovask_valve: cannot open display \":3\""},
 };
 
+// Runs the reports through PlatformsTried, as the program does with the
+// toolkit's own.
+runtime::PlatformsTried fromReports(const std::vector<std::string>& reports) {
+    runtime::PlatformsTried tried;
+    for (const std::string& report : reports)
+        tried.note(report);
+    return tried;
+}
+
+std::string loadReport(const std::string& platform) {
+    return "Could not load the Qt platform plugin \"" + platform +
+           "\" in \"\" even though it was found.";
+}
+
 class CannotOpenDisplay : public ::testing::TestWithParam<FailureRow> {};
 
 TEST_P(CannotOpenDisplay, NamesWhatCouldNotBeOpened) {
     const FailureRow& row = GetParam();
-    EXPECT_EQ(
-        runtime::cannotOpenDisplay(row.platforms, row.requested, row.display, row.waylandDisplay),
-        row.line);
+    std::vector<std::string> reports;
+    for (const std::string& platform : row.platforms)
+        reports.push_back(loadReport(platform));
+    EXPECT_EQ(runtime::cannotOpenDisplay(fromReports(reports), row.requested, row.display,
+                                         row.waylandDisplay),
+              row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CannotOpenDisplay, ::testing::ValuesIn(kRows),
                          testing_support::NameRowsByWhat());
 
-TEST(PlatformNamedIn, TakesTheFirstQuotedName) {
-    EXPECT_EQ(
-        runtime::platformNamedIn(
-            "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
-        "xcb");
-    EXPECT_EQ(runtime::platformNamedIn("Could not find the Qt platform plugin \"wayland\" in \"\""),
-              "wayland");
-    EXPECT_EQ(runtime::platformNamedIn("no quotes here"), std::nullopt);
-    EXPECT_EQ(runtime::platformNamedIn("empty \"\" name"), std::nullopt);
-    EXPECT_EQ(runtime::platformNamedIn("unclosed \"xcb"), std::nullopt);
+// The toolkit may report a platform more than once (its debug reports name
+// them too, but the program passes only warnings on); each counts once.
+TEST(PlatformsTried, NamesEachPlatformOnceAndOnlyFromItsFailureReports) {
+    const runtime::PlatformsTried tried = fromReports({
+        loadReport("xcb"),
+        loadReport("xcb"),
+        "Could not find the Qt platform plugin \"wayland\" in \"\"",
+        "Could not find the Qt platform plugin \"wayland\" in \"\"",
+        "checking directory path \"/usr/lib/qt6/plugins/platforms\" ...",
+        "Could not load the Qt platform plugin \"\" in \"\"",
+        "Could not load the Qt platform plugin \"unclosed",
+    });
+    EXPECT_EQ(tried.unopened, std::vector<std::string>{"xcb"});
+    EXPECT_EQ(tried.notInstalled, std::vector<std::string>{"wayland"});
+}
+
+// A platform asked for that is not installed says so, rather than blame the
+// display.
+TEST(PlatformsTried, APlatformNotInstalledIsNamedAsSuch) {
+    const std::string notFound = "Could not find the Qt platform plugin \"wayland\" in \"\"";
+    EXPECT_EQ(runtime::cannotOpenDisplay(fromReports({notFound}), "wayland", "", "wayland-0"),
+              "brovask_valve: cannot open a display; the platform \"wayland\" is not installed");
+    EXPECT_EQ(runtime::cannotOpenDisplay(fromReports({notFound, loadReport("xcb")}), "wayland;xcb",
+                                         ":9", ""),
+              "brovask_valve: cannot open display \":9\"; the platform \"wayland\" is not "
+              "installed");
 }
 
 } // namespace

@@ -110,7 +110,8 @@ struct BadSize {
 };
 
 TEST(Picture, ASizeThatCannotBeAPictureIsARunTimeErrorThatSaysSo) {
-    for (const BadSize bad : {BadSize{0, 3, 16}, BadSize{4, 0, 16}, BadSize{4, 3, 15}}) {
+    for (const BadSize bad : {BadSize{0, 3, 16}, BadSize{4, 0, 16}, BadSize{4, 3, 15},
+                              BadSize{3, 4, 14}, BadSize{1 << 30, 1, 16}}) {
         try {
             const std::shared_ptr<std::uint8_t[]> memory(new std::uint8_t[16 * 3]());
             runtime::Picture::adopt(bad.width, bad.height, bad.stride, memory.get(), memory);
@@ -236,6 +237,13 @@ TEST(PictureArea, RepaintsAllOfItToShowOrBlankAPictureAndOnlyTheChangeBetweenTwo
     EXPECT_EQ(regionAfter(second), QRegion(moved));
     EXPECT_EQ(regionAfter(first), QRegion(moved));
     EXPECT_EQ(regionAfter(runtime::Picture()), whole);
+
+    // Two whole pictures of no set, that only the area holds: the one shown
+    // goes as the next comes, after the change between them was worked out,
+    // which is all of both.
+    EXPECT_EQ(regionAfter(picture(kWidth, kHeight, rampWith({}))), whole);
+    EXPECT_EQ(regionAfter(picture(kWidth, kHeight, rampWith(moved))),
+              QRegion(0, 0, kWidth, kHeight));
 }
 
 // The area's widget belongs to the window's widget; the control only holds it.

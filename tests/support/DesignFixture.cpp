@@ -38,13 +38,17 @@ std::uint8_t holderGrey(int holder) {
     return static_cast<std::uint8_t>(holder * 10 + 5);
 }
 
-Bytes smallValveRecord() {
+std::vector<Bytes> smallValvePictures() {
     std::vector<Bytes> pictures;
     for (int holder = 0; holder < static_cast<int>(design::valve::kImageCount); ++holder) {
         const std::uint8_t grey = holderGrey(holder);
         pictures.push_back(flatJpeg(4, 3, {grey, grey, grey}));
     }
-    return design::DesignRecordWriter().write(design::valve::designTree(pictures));
+    return pictures;
+}
+
+Bytes smallValveRecord() {
+    return design::DesignRecordWriter().write(design::valve::designTree(smallValvePictures()));
 }
 
 std::uint32_t u32At(const Bytes& bytes, std::size_t offset) {

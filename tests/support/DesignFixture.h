@@ -25,8 +25,10 @@ Bytes twoPictureRecord();
 
 // The window's own design record, every value as the program carries it, but
 // with 19 tiny pictures, each a flat grey of its own (holderGrey), so that a
-// test can tell which holder's picture it sees.
+// test can tell which holder's picture it sees; and those pictures, in holder
+// order, for a test to change before it writes its own record.
 Bytes smallValveRecord();
+std::vector<Bytes> smallValvePictures();
 std::uint8_t holderGrey(int holder);
 
 std::uint32_t u32At(const Bytes& bytes, std::size_t offset);
