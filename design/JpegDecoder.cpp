@@ -22,7 +22,7 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 
 } // namespace
 
-Pixels decodeJpeg(std::span<const std::uint8_t> stream, PixelLayout layout) {
+Pixels decodeJpeg(std::span<const std::uint8_t> stream, PixelLayout layout, PixelMemory reuse) {
     Handle handle(tjInitDecompress());
     if (!handle)
         throw DesignError("JPEG decoder could not start");
@@ -52,8 +52,9 @@ Pixels decodeJpeg(std::span<const std::uint8_t> stream, PixelLayout layout) {
     pixels.height = height;
     pixels.stride = width * (xrgb ? 4 : 3);
     pixels.layout = layout;
-    pixels.bytes =
-        PixelMemory(static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height));
+    const std::size_t needed =
+        static_cast<std::size_t>(pixels.stride) * static_cast<std::size_t>(height);
+    pixels.bytes = reuse.size() >= needed ? std::move(reuse) : PixelMemory(needed);
     // A warning (such as a premature end of data) fails too: it leaves part of
     // the picture grey, which is not the picture that was stored.
     if (tjDecompress2(handle.get(), bytes, size, pixels.bytes.data(), width, pixels.stride, height,

@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,53 +41,46 @@ FormDesign valuesFrom(const design::StoredForm& stored) {
     return form;
 }
 
-// The decoded memory becomes the picture as it is, without a copy.
-Picture pictureFrom(design::Pixels pixels) {
-    auto memory = std::make_shared<const design::PixelMemory>(std::move(pixels.bytes));
-    const std::uint8_t* data = memory->data();
-    return Picture::adopt(pixels.width, pixels.height, pixels.stride, data, std::move(memory));
+// Decodes one holder's picture, straight into the screen's format and into
+// `spare` where that memory is free again, and shares it with the others. The
+// decoded memory becomes the whole picture as it is, without a copy; where
+// the picture then keeps only its own rectangle, the memory is free for the
+// next picture, which saves mapping and clearing fresh memory for each.
+Picture decodeAndShare(std::span<const std::uint8_t> stream, PictureSharing& sharing,
+                       std::shared_ptr<design::PixelMemory>& spare) {
+    design::PixelMemory reuse;
+    if (spare && spare.use_count() == 1)
+        reuse = std::move(*spare);
+    design::Pixels pixels = design::decodeJpeg(stream, design::PixelLayout::Xrgb, std::move(reuse));
+    spare = std::make_shared<design::PixelMemory>(std::move(pixels.bytes));
+    const std::uint8_t* data = spare->data();
+    return sharing.share(Picture::adopt(pixels.width, pixels.height, pixels.stride, data, spare));
 }
 
-// The holders' pictures are decoded on several threads, each straight into
-// the screen's format, then handed one at a time, in stored order, to the
-// sharing, so that which pictures become bases does not depend on which
-// thread came first.
+// The holders' pictures are decoded on several threads, each shared with the
+// others as soon as it is decoded.
 void decodePictures(const design::StoredForm& stored, FormDesign& form) {
     const std::size_t count = stored.images.size();
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next{0};
     PictureSharing sharing;
-    std::mutex turnLock;
-    std::condition_variable turnTaken;
-    std::size_t turn = 0;
-    // Each worker takes the next undecoded picture until none is left, then
-    // waits for that picture's turn to be shared. The picture with the lowest
-    // index not yet shared is always being decoded or waiting, so the turns
-    // always move on.
+    // Each worker takes the next undecoded picture until none is left; each
+    // picture has its own slot, so the workers share nothing else.
     auto work = [&] {
+        std::shared_ptr<design::PixelMemory> spare;
         for (std::size_t i = next++; i < count; i = next++) {
-            Picture picture;
             try {
-                picture = pictureFrom(
-                    design::decodeJpeg(stored.images[i].stream, design::PixelLayout::Xrgb));
+                form.images[i].picture = decodeAndShare(stored.images[i].stream, sharing, spare);
             } catch (...) {
                 errors[i] = std::current_exception();
             }
-            std::unique_lock lock(turnLock);
-            turnTaken.wait(lock, [&] { return turn == i; });
-            try {
-                form.images[i].picture = sharing.share(std::move(picture));
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-            ++turn;
-            turnTaken.notify_all();
         }
     };
-    // Each worker holds a whole decoded picture until it is shared, so the
-    // workers bound the memory in flight at start-up; four keep it to about
-    // 8 MB and still finish within the toolkit's own start-up.
-    constexpr std::size_t kMostWorkers = 4;
+    // Each worker holds one whole decoded picture at a time, so the workers
+    // bound the memory in flight while the toolkit starts up (about 2 MB
+    // each); six decode the set about as fast as the toolkit starts, so that
+    // the window is up no later than it would be with a worker for every core.
+    constexpr std::size_t kMostWorkers = 6;
     const std::size_t workers = std::min(
         {count, kMostWorkers, std::size_t{std::max(1u, std::thread::hardware_concurrency())}});
     std::vector<std::jthread> threads;

@@ -41,33 +41,51 @@ QRect differenceBox(const QImage& a, const QImage& b) {
 
 } // namespace
 
+PictureSharing::Match
+PictureSharing::closest(const QImage& whole,
+                        const std::vector<std::shared_ptr<const QImage>>& bases, Match best) const {
+    for (const auto& base : bases) {
+        if (base->size() != whole.size() || base->format() != whole.format())
+            continue;
+        const QRect box = differenceBox(*base, whole);
+        const long long area = static_cast<long long>(box.width()) * box.height();
+        if (!best.base || area < best.area)
+            best = {base, area, box};
+    }
+    return best;
+}
+
 Picture PictureSharing::share(Picture picture) {
     // Only a picture that is still whole can be compared; one that already
     // shares stays as it is.
     if (picture.isEmpty() || !picture.data()->ownRect.isEmpty())
         return picture;
     const QImage& whole = *picture.data()->base;
-    const std::shared_ptr<const QImage>* closest = nullptr;
-    QRect closestBox;
-    for (const auto& base : bases_) {
-        if (base->size() != whole.size() || base->format() != whole.format())
-            continue;
-        const QRect box = differenceBox(*base, whole);
-        if (!closest || box.width() * box.height() < closestBox.width() * closestBox.height()) {
-            closest = &base;
-            closestBox = box;
+
+    // The comparing, most of the work, goes on outside the lock, with the
+    // bases there are now; those added meanwhile are compared with under it.
+    std::vector<std::shared_ptr<const QImage>> seen;
+    {
+        std::lock_guard lock(mutex_);
+        seen = bases_;
+    }
+    Match match = closest(whole, seen, {});
+    {
+        std::lock_guard lock(mutex_);
+        const std::vector<std::shared_ptr<const QImage>> added(
+            bases_.begin() + static_cast<std::ptrdiff_t>(seen.size()), bases_.end());
+        match = closest(whole, added, std::move(match));
+        const long long area = static_cast<long long>(whole.width()) * whole.height();
+        if (!match.base || 2 * match.area > area) {
+            bases_.push_back(picture.data()->base);
+            return picture;
         }
     }
-    const long long area = static_cast<long long>(whole.width()) * whole.height();
-    if (!closest || 2LL * closestBox.width() * closestBox.height() > area) {
-        bases_.push_back(picture.data()->base);
-        return picture;
-    }
     auto data = std::make_shared<PictureData>();
-    data->base = *closest;
-    data->ownRect = closestBox;
+    data->base = std::move(match.base);
+    data->ownRect = match.box;
     // A deep copy: the whole picture's memory goes with `picture`.
-    data->own = whole.copy(closestBox);
+    data->own = whole.copy(match.box);
     return Picture(std::move(data));
 }
 

@@ -2,7 +2,10 @@
 
 #include "runtime/Picture.h"
 
+#include <QRect>
+
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QImage;
@@ -16,13 +19,25 @@ namespace runtime {
 // otherwise it becomes a base itself. Nothing about the pictures is assumed:
 // the rectangles come from comparing pixels, exactly.
 //
-// The result depends on the order the pictures come in, so give them in a
-// fixed one; calls must not overlap.
+// Pictures may be given from several threads at once. Which of them become
+// bases then depends on which came first; every picture reads the same
+// either way.
 class PictureSharing {
   public:
     Picture share(Picture picture);
 
   private:
+    // The base `whole` differs least from among those from `from` on, and the
+    // rectangle it differs in.
+    struct Match {
+        std::shared_ptr<const QImage> base;
+        long long area = 0;
+        QRect box;
+    };
+    Match closest(const QImage& whole, const std::vector<std::shared_ptr<const QImage>>& bases,
+                  Match best) const;
+
+    std::mutex mutex_; // the bases grow while other threads compare
     std::vector<std::shared_ptr<const QImage>> bases_;
 };
 
