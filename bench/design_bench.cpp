@@ -75,7 +75,7 @@ void BM_DecodeSerial(benchmark::State& state) {
     std::vector<design::Pixels> pictures(all.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < all.size(); ++i)
-            pictures[i] = design::decodeJpeg(all[i]);
+            pictures[i] = design::decodeJpeg(all[i], design::PixelLayout::Xrgb);
         benchmark::DoNotOptimize(pictures.data());
         pictures.clear();
         pictures.resize(all.size());
@@ -91,7 +91,7 @@ void BM_DecodeSerialReusingMemory(benchmark::State& state) {
     const auto all = streams();
     for (auto _ : state) {
         for (const auto& stream : all) {
-            design::Pixels picture = design::decodeJpeg(stream);
+            design::Pixels picture = design::decodeJpeg(stream, design::PixelLayout::Xrgb);
             benchmark::DoNotOptimize(picture.row(0));
         }
     }
