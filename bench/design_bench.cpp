@@ -84,15 +84,18 @@ void BM_DecodeSerial(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSerial)->Apply(bestOfRepetitions);
 
-// The decoder alone: each picture is dropped before the next, so every one
-// is written into memory that is already mapped. The difference from the
-// above is what first touching 19 fresh pictures costs.
+// The decoder alone: each picture is decoded into the memory of the one
+// before, which is already mapped. The difference from the above is what
+// first touching 19 fresh pictures costs.
 void BM_DecodeSerialReusingMemory(benchmark::State& state) {
     const auto all = streams();
+    design::PixelMemory spare;
     for (auto _ : state) {
         for (const auto& stream : all) {
-            design::Pixels picture = design::decodeJpeg(stream, design::PixelLayout::Xrgb);
+            design::Pixels picture =
+                design::decodeJpeg(stream, design::PixelLayout::Xrgb, std::move(spare));
             benchmark::DoNotOptimize(picture.row(0));
+            spare = std::move(picture.bytes);
         }
     }
     state.counters["pictures"] = static_cast<double>(all.size());
