@@ -9,6 +9,8 @@
 #include "design/ValveDesign.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,20 @@ const Damage kDamage[] = {
     {"holder missing", holderEighteenMissing, "picture holder 18 is missing"},
 };
 
+// Counts the windows shown from the moment it is installed.
+class ShownWindows : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            ++count;
+        return false;
+    }
+};
+
 class DamagedStart : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedStart, EndsWithStatusOneBeforeAnyWindowExists) {
@@ -61,9 +77,11 @@ TEST_P(DamagedStart, EndsWithStatusOneBeforeAnyWindowExists) {
     runtime::Program::resetForTesting();
     std::vector<std::string> errors;
     qsizetype windowsAtTheError = -1;
+    ShownWindows shownAfterTheError;
     runtime::Program::setErrorReporter([&](const std::string& message) {
         errors.push_back(message);
         windowsAtTheError = QApplication::topLevelWidgets().size();
+        qApp->installEventFilter(&shownAfterTheError);
     });
 
     char name[] = "brovask_valve";
@@ -73,6 +91,7 @@ TEST_P(DamagedStart, EndsWithStatusOneBeforeAnyWindowExists) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().named));
     EXPECT_EQ(windowsAtTheError, 0);
+    EXPECT_EQ(shownAfterTheError.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedStart, testing::ValuesIn(kDamage),
